@@ -1,0 +1,24 @@
+// One full computation of the moment: everything the picture and the panel show.
+#pragma once
+
+#include "ephemeris/body_constants.hpp"
+#include "ephemeris/mars_ephemeris.hpp"
+#include "ephemeris/mars_orientation.hpp"
+#include "ephemeris/moon_position.hpp"
+#include "ephemeris/sun_position.hpp"
+#include "time/observation.hpp"
+#include "time/time_arguments.hpp"
+
+namespace vantrill::ephemeris {
+
+// In this order: the time arguments, the Sun, Mars' orbit, geocentric Mars
+// and the moons' magnitudes, the pole's precession and the meridian angle,
+// the globe's orientation, Phobos, then Deimos. Returns for every input,
+// finite or not.
+void computePositions(const timekeeping::Observation& observation,
+                      const BodyConstants& constants,
+                      timekeeping::TimeArguments& arguments, SunPosition& sun,
+                      MarsEphemeris& mars, MarsOrientation& orientation,
+                      MoonPosition& phobos, MoonPosition& deimos);
+
+}  // namespace vantrill::ephemeris

@@ -1,0 +1,64 @@
+// The platform under the console: something that shows the screen, delivers
+// key presses and tells the local time. A window and a scripted headless
+// display implement it; nothing above the console knows which one runs.
+#pragma once
+
+#include <cstdint>
+
+#include "screen/screen.hpp"
+
+namespace vantrill::screen {
+
+// One key press: a code page 437 character, or character 0 with the PC scan
+// code of an extended key (arrows, function keys and the like). Enter is 13,
+// Backspace 8, Tab 9 and Escape 27, as on the PC.
+struct KeyPress {
+    std::uint8_t character = 0;
+    std::uint8_t scanCode = 0;  // meaningful when character is 0
+};
+
+struct KeyEvent {
+    enum class Kind {
+        none,  // no key is waiting (only when asked not to wait)
+        key,   // a key press
+        quit,  // the user closed the window, or the script is used up
+    };
+    Kind kind = Kind::none;
+    KeyPress key;
+};
+
+enum class KeyWait {
+    poll,   // return at once if no key is waiting (a display may wait a frame)
+    block,  // wait until a key is pressed or the program is to end
+};
+
+// The local date and time of day, as read from the clock.
+struct LocalDateTime {
+    int year = 0;
+    int month = 0;   // 1..12
+    int day = 0;     // 1..31
+    int hour = 0;    // 0..23
+    int minute = 0;  // 0..59
+    double second = 0;  // 0 up to 60, with its fraction
+};
+
+class Display {
+public:
+    virtual ~Display() = default;
+
+    // Shows the screen if it changed since the last call (see
+    // Screen::revision). Called before every key request.
+    virtual void present(const Screen& screen) = 0;
+
+    // The next key press, in the order typed; keys pressed while the program
+    // computes or draws are kept.
+    virtual KeyEvent readKey(KeyWait wait) = 0;
+
+    // The local date and time now.
+    virtual LocalDateTime now() = 0;
+
+    // The program is ending: the last screen presented is the one it left.
+    virtual void finish() = 0;
+};
+
+}  // namespace vantrill::screen

@@ -1,0 +1,48 @@
+#include "view/panel_figures.hpp"
+
+#include "numeric/rounding.hpp"
+
+namespace vantrill::view {
+
+using numeric::toSingle;
+using numeric::truncate;
+
+namespace {
+
+struct PanelFigureConstants {
+    static constexpr double half = 0.5;            // rounds up a truncation
+    static constexpr double tenthsPerDegree = 600; // arcminute tenths per degree
+    static constexpr double tenths = 10;
+};
+
+}  // namespace
+
+double positionAngleWholeDegrees(float positionAngle, const ephemeris::BodyConstants& constants) {
+    return truncate(positionAngle / constants.degreesToRadians + PanelFigureConstants::half);
+}
+
+float separationWholeArcseconds(float separation) {
+    return toSingle(truncate(separation + PanelFigureConstants::half));
+}
+
+float limbDistanceInDiameters(float separation, float distance,
+                              const ephemeris::BodyConstants& constants) {
+    const double diameter = constants.marsDiameterAt1Au;
+    return toSingle(((separation - 0.5 * diameter / distance) * distance) / diameter);
+}
+
+double subEarthLatitudeDegrees(float subEarthLatitude, const ephemeris::BodyConstants& constants) {
+    return subEarthLatitude / constants.degreesToRadians;
+}
+
+float trueFieldArcminutes(float eyepieceField, float magnification) {
+    return toSingle(truncate(eyepieceField * PanelFigureConstants::tenthsPerDegree /
+                             static_cast<double>(magnification)) /
+                    PanelFigureConstants::tenths);
+}
+
+float magnificationShown(float magnification) {
+    return toSingle(truncate(magnification + PanelFigureConstants::half));
+}
+
+}  // namespace vantrill::view
