@@ -1,0 +1,126 @@
+#include "driver/main_cycle.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "driver/scale_entries.hpp"
+#include "ephemeris/compute_positions.hpp"
+#include "screen/parse_number.hpp"
+#include "time/calendar_rollover.hpp"
+#include "time/date_time_entry.hpp"
+#include "view/draw_panel.hpp"
+#include "view/draw_view.hpp"
+
+namespace vantrill::driver {
+namespace {
+
+struct ClockFollowing {
+    static constexpr float stepMinutes = 2;  // simulated minutes per step
+    static constexpr float dueMinutes = 2;   // wall-clock minutes before a step is due
+    static constexpr float hourMinutes = 60;
+};
+
+// The minute of the wall clock: characters 4 and 5 of "hh:mm:ss".
+float clockMinute(screen::Console& console) {
+    return static_cast<float>(screen::parseNumber(std::string_view(console.clockTime()).substr(3, 2)));
+}
+
+// The hold: waits for a key and hands it back as typed.
+std::string holdUntilKey(screen::Console& console) {
+    std::string key;
+    while (key.empty()) key = console.pollKey();
+    return key;
+}
+
+}  // namespace
+
+void runEntrySequence(screen::Console& console, ProgramState& state) {
+    const view::ViewSettings& settings = state.settings;
+    timekeeping::runEntrySequence(console, state.observation, state.settings,
+                                  [&](float field) { return entrySequenceFieldShowable(settings, field); });
+}
+
+void computeAndDraw(screen::Console& console, ProgramState& state) {
+    ephemeris::computePositions(state.observation, state.constants, state.arguments, state.sun,
+                                state.mars, state.orientation, state.phobos, state.deimos);
+    drawingStep(console, state);
+}
+
+void drawingStep(screen::Console& console, ProgramState& state) {
+    view::drawView(state.settings, state.constants, state.mars, state.orientation, state.phobos,
+                   state.deimos, state.geometry, state.memory, console.raster());
+    view::drawPanel(state.observation, state.settings, state.constants, state.mars,
+                    state.orientation, state.phobos, state.deimos, console);
+    state.settings.lastClockMinute = clockMinute(console);
+    state.settings.fullRedraw = false;
+}
+
+void pollCommands(screen::Console& console, ProgramState& state) {
+    view::ViewSettings& settings = state.settings;
+    std::string key = screen::upperCase(console.pollKey());
+    if (key == "A") {
+        if (settings.animate) {
+            settings.animate = false;
+            settings.incrementEntered = false;
+        } else {
+            settings.animate = true;
+        }
+    }
+    if (key == "T") {
+        settings.fullRedraw = true;
+        runEntrySequence(console, state);
+        computeAndDraw(console, state);
+        return;
+    }
+    if (key == "X") {
+        changeMagnification(console, settings);
+        drawingStep(console, state);
+        return;
+    }
+    if (key == "D") {
+        settings.fullRedraw = true;
+        console.clearScreen();
+        drawingStep(console, state);
+        return;
+    }
+    if (key == "Q") console.endProgram();
+    if (key == "P") settings.preserve = !settings.preserve;
+    if (key == "H") key = holdUntilKey(console);
+    if (key == "E") {
+        changeEyepiece(console, settings);
+        drawingStep(console, state);
+        return;
+    }
+    if (settings.animate) {
+        advanceAnimation(console, state);
+    } else {
+        followClock(console, state);
+    }
+}
+
+void advanceAnimation(screen::Console& console, ProgramState& state) {
+    view::ViewSettings& settings = state.settings;
+    if (!settings.incrementEntered) timekeeping::enterTimeIncrement(console, settings);
+    state.observation.hour = static_cast<float>(double(state.observation.hour) + settings.incrementHours);
+    state.observation.minute =
+        static_cast<float>(double(state.observation.minute) + settings.incrementMinutes);
+    timekeeping::rollCalendarOver(state.observation);
+    computeAndDraw(console, state);
+}
+
+void followClock(screen::Console& console, ProgramState& state) {
+    float minute = clockMinute(console);
+    if (minute < state.settings.lastClockMinute) minute += ClockFollowing::hourMinutes;
+    if (double(minute) - state.settings.lastClockMinute < ClockFollowing::dueMinutes) return;
+    state.observation.minute =
+        static_cast<float>(double(state.observation.minute) + ClockFollowing::stepMinutes);
+    timekeeping::rollCalendarOver(state.observation);
+    computeAndDraw(console, state);
+}
+
+void runMainCycle(screen::Console& console, ProgramState& state) {
+    computeAndDraw(console, state);
+    for (;;) pollCommands(console, state);
+}
+
+}  // namespace vantrill::driver
