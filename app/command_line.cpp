@@ -1,0 +1,82 @@
+#include "command_line.hpp"
+
+#include <string_view>
+
+#ifndef VANTRILL_VERSION
+#error "VANTRILL_VERSION must be defined by the build as the project version"
+#endif
+
+namespace vantrill::driver {
+
+namespace {
+
+constexpr std::string_view programName = "vantrill";
+constexpr std::string_view programVersion = VANTRILL_VERSION;
+
+constexpr std::string_view usageText =
+    R"(Usage: vantrill [--help | --version]
+
+Vantrill shows Mars and its moons Phobos and Deimos as they look in a
+telescope at a chosen moment of Universal Time. After the usage agreement it
+asks for the year, month, day, hour and minute (the computer's clock gives
+the values offered; type Universal Time) and for the eyepiece's field of
+view, then draws the view through an inverting telescope, north at the
+bottom and east at the right, beside a panel of figures.
+
+Command keys, upper or lower case:
+  a   animation on and off; when switched on it asks for the time increment
+  d   clear the screen and redraw
+  e   enter a new eyepiece field of view
+  h   hold the picture until the next key
+  p   preserve on and off: keep the moons' earlier positions as trails
+  q   quit
+  t   enter a new date and time
+  x   enter a new magnification
+Without animation the picture follows the computer's clock: the moment
+shown steps on by two minutes whenever the clock has moved on by two.
+
+Environment:
+  VANTRILL_DISPLAY   "window" (the default) shows the screen in a window;
+                     "script" runs without one: the keys are read from
+                     standard input and the text screen is printed on
+                     standard output at the end
+  VANTRILL_CLOCK     a fixed local date and time, YYYY-MM-DDThh:mm:ss, that
+                     the program reads instead of the computer's clock
+  VANTRILL_SNAP_DIR  the folder where the script display writes the
+                     snapshots that its script asks for
+
+Options:
+  --help     show this text and exit
+  --version  show the version and exit
+)";
+
+void refuseArgument(std::string_view argument, std::ostream& err) {
+    err << programName << ": unexpected argument '" << argument << "'; try '"
+        << programName << " --help'\n";
+}
+
+}  // namespace
+
+std::optional<int> handleCommandLine(int argc, const char* const* argv,
+                                     std::ostream& out, std::ostream& err) {
+    if (argc <= 1) {
+        return std::nullopt;
+    }
+    const std::string_view argument = argv[1];
+    if (argument != "--help" && argument != "--version") {
+        refuseArgument(argument, err);
+        return 2;
+    }
+    if (argc > 2) {
+        refuseArgument(argv[2], err);
+        return 2;
+    }
+    if (argument == "--help") {
+        out << usageText;
+    } else {
+        out << programName << ' ' << programVersion << '\n';
+    }
+    return 0;
+}
+
+}  // namespace vantrill::driver

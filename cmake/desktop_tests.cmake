@@ -1,0 +1,26 @@
+# Tests of the program as users start it: its command line, run both as a
+# function and through the built program.
+if(NOT VANTRILL_BUILD_TESTS OR NOT TARGET vantrill)
+  return()
+endif()
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+add_executable(app_tests tests/app/command_line_test.cpp app/command_line.cpp)
+target_include_directories(app_tests PRIVATE app)
+target_compile_definitions(app_tests PRIVATE VANTRILL_VERSION="${PROJECT_VERSION}")
+target_link_libraries(app_tests PRIVATE GTest::gtest GTest::gtest_main)
+gtest_discover_tests(app_tests DISCOVERY_TIMEOUT 60)
+
+# The program answers --version with status 0 and the project's version.
+add_test(NAME vantrill_prints_its_version
+  COMMAND sh -c [[out=$("$0" --version); status=$?; echo "$out"; test "$status" -eq 0 &&
+test "$out" = "vantrill $1"]]
+          $<TARGET_FILE:vantrill> ${PROJECT_VERSION})
+# An argument it does not take ends the program with status 2 and one line
+# on the error output.
+add_test(NAME vantrill_refuses_an_unknown_argument
+  COMMAND sh -c [[out=$("$0" --frobnicate 2>&1); status=$?; echo "$out"; test "$status" -eq 2 &&
+test "$out" = "vantrill: unexpected argument '--frobnicate'; try 'vantrill --help'"]]
+          $<TARGET_FILE:vantrill>)
