@@ -1,0 +1,152 @@
+#include "time/calendar_rollover.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numeric/rounding.hpp"
+
+namespace vantrill::timekeeping {
+
+namespace {
+
+using numeric::toSingle;
+
+// 2^24: below it in magnitude every whole number is a single.
+constexpr double wholeSingleLimit = 16777216.0;
+
+// What repeated single-precision subtractions of a step do to a value.
+struct CountDown {
+    float value;    // the value once it is below the step
+    double rounds;  // the subtractions made
+    bool ends;      // false: some subtraction gives the value back unchanged
+};
+
+// The effect of `value = single(value - step)` repeated while value >= step.
+//
+// Where the spacing of the singles divides the step every subtraction is
+// exact, and the count is a division. Where it does not (values of 2^26 and
+// more for 60, 2^27 and more for 24), each subtraction rounds to a whole
+// number of spacings; within one binade that change is the same from one
+// round to the next once the value's last bit has settled (a tie can make
+// the first round of a binade differ), so after two equal changes the rest
+// of the binade is counted at once. Where the rounded change is zero the
+// loop would never end.
+CountDown countDown(float value, float step) {
+    double rounds = 0;
+    while (value >= step) {
+        const float next = toSingle(double(value) - step);
+        if (next == value) {
+            return {value, rounds, false};
+        }
+        const double change = double(next) - double(value);
+        value = next;
+        rounds += 1;
+        if (!(value >= step)) {
+            break;
+        }
+        int exponent = 0;
+        std::frexp(value, &exponent);  // value lies in [2^(exponent-1), 2^exponent)
+        const double spacing = std::ldexp(1.0, exponent - 24);
+        if (std::fmod(double(step), spacing) == 0) {
+            const double further = std::floor((double(value) - step) / step) + 1;
+            value = toSingle(double(value) - further * step);
+            rounds += further;
+            break;
+        }
+        const double binadeBottom = std::ldexp(1.0, exponent - 1);
+        const float probe = toSingle(double(value) - step);
+        if (double(probe) - double(value) != change || double(value) - step < binadeBottom) {
+            continue;
+        }
+        const double further = std::floor((double(value) - step - binadeBottom) / -change) + 1;
+        value = toSingle(double(value) + further * change);
+        rounds += further;
+    }
+    return {value, rounds, true};
+}
+
+// The effect of `value = single(value + 1)` made `rounds` times.
+//
+// Between zero and 2^24 an addition rounds only where it crosses into a
+// binade of coarser spacing, and from -2^24 up to zero never; the runs in
+// between are counted at once. From 2^24 on an addition gives the value back
+// (ties go to even) and nothing changes any more.
+float countUp(float value, double rounds) {
+    while (rounds > 0 && std::isfinite(value)) {
+        const float next = toSingle(double(value) + 1);
+        if (next == value) {
+            break;
+        }
+        value = next;
+        rounds -= 1;
+        double exact = 0;  // further additions known to be exact
+        if (value >= 0) {
+            int exponent = 0;
+            std::frexp(value, &exponent);
+            if (exponent <= 24) {
+                exact = std::floor(std::ldexp(1.0, exponent) - double(value) - 1) + 1;
+            }
+        } else if (value >= -wholeSingleLimit) {
+            exact = std::floor(-double(value) - 1) + 1;
+        }
+        exact = std::clamp(exact, 0.0, rounds);
+        value = toSingle(double(value) + exact);
+        rounds -= exact;
+    }
+    return value;
+}
+
+// Step 1: minutes into hours, then hours into days, or nothing at all when
+// either count cannot end.
+void carryMinutesAndHours(Observation& observation) {
+    using C = CalendarConstants;
+    const CountDown minutes = countDown(observation.minute, C::minutesPerHour);
+    if (!minutes.ends) {
+        return;
+    }
+    const CountDown hours = countDown(countUp(observation.hour, minutes.rounds), C::hoursPerDay);
+    if (!hours.ends) {
+        return;
+    }
+    observation.minute = minutes.value;
+    observation.hour = hours.value;
+    observation.day = countUp(observation.day, hours.rounds);
+}
+
+float februaryLength(float year) {
+    const bool leap = std::fmod(numeric::roundHalfEven(year), 4) == 0;
+    return leap ? CalendarConstants::februaryDays + 1 : CalendarConstants::februaryDays;
+}
+
+bool isShortMonth(float month) { return month == 4 || month == 6 || month == 9 || month == 11; }
+
+void startNextMonth(Observation& observation) {
+    observation.month = toSingle(double(observation.month) + 1);
+    observation.day = 1;
+}
+
+}  // namespace
+
+void rollCalendarOver(Observation& observation) {
+    using C = CalendarConstants;
+    carryMinutesAndHours(observation);
+    if (observation.day <= C::lastSafeDay) {
+        return;
+    }
+    if (observation.month == 2 && observation.day > februaryLength(observation.year)) {
+        observation.month = 3;
+        observation.day = 1;
+    }
+    if (isShortMonth(observation.month) && observation.day > C::shortMonthDays) {
+        startNextMonth(observation);
+    }
+    if (observation.day > C::longMonthDays) {
+        startNextMonth(observation);
+    }
+    if (observation.month > C::monthsPerYear) {
+        observation.month = 1;
+        observation.year = toSingle(double(observation.year) + 1);
+    }
+}
+
+}  // namespace vantrill::timekeeping
