@@ -1,0 +1,342 @@
+#include "screen/window_display.hpp"
+
+#include <SDL.h>
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <deque>
+#include <string_view>
+#include <vector>
+
+#include "screen/key_codes.hpp"
+#include "screen/platform_failure.hpp"
+#include "screen/shown_colours.hpp"
+#include "screen/typed_character.hpp"
+#include "screen/utf8_codec.hpp"
+#include "screen/window_geometry.hpp"
+
+namespace vantrill::screen {
+namespace {
+
+struct FramePacing {
+    static constexpr int defaultRefreshRate = 60;  // Hz, when the display does not tell
+    static constexpr Uint64 millisecondsPerSecond = 1000;
+};
+
+struct KeyMapping {
+    SDL_Keycode key;
+    KeyPress press;
+};
+
+constexpr std::array<KeyMapping, 25> keyMappings{{
+    {SDLK_RETURN, characterKey(KeyCharacter::enter)},
+    {SDLK_KP_ENTER, characterKey(KeyCharacter::enter)},
+    {SDLK_BACKSPACE, characterKey(KeyCharacter::backspace)},
+    {SDLK_TAB, characterKey(KeyCharacter::tab)},
+    {SDLK_ESCAPE, characterKey(KeyCharacter::escape)},
+    {SDLK_UP, extendedKey(ScanCode::up)},
+    {SDLK_DOWN, extendedKey(ScanCode::down)},
+    {SDLK_LEFT, extendedKey(ScanCode::left)},
+    {SDLK_RIGHT, extendedKey(ScanCode::right)},
+    {SDLK_HOME, extendedKey(ScanCode::home)},
+    {SDLK_END, extendedKey(ScanCode::end)},
+    {SDLK_PAGEUP, extendedKey(ScanCode::pageUp)},
+    {SDLK_PAGEDOWN, extendedKey(ScanCode::pageDown)},
+    {SDLK_INSERT, extendedKey(ScanCode::insert)},
+    {SDLK_DELETE, extendedKey(ScanCode::del)},
+    {SDLK_F1, extendedKey(ScanCode::f1)},
+    {SDLK_F2, extendedKey(ScanCode::f1 + 1)},
+    {SDLK_F3, extendedKey(ScanCode::f1 + 2)},
+    {SDLK_F4, extendedKey(ScanCode::f1 + 3)},
+    {SDLK_F5, extendedKey(ScanCode::f1 + 4)},
+    {SDLK_F6, extendedKey(ScanCode::f1 + 5)},
+    {SDLK_F7, extendedKey(ScanCode::f1 + 6)},
+    {SDLK_F8, extendedKey(ScanCode::f1 + 7)},
+    {SDLK_F9, extendedKey(ScanCode::f1 + 8)},
+    {SDLK_F10, extendedKey(ScanCode::f10)},
+}};
+
+std::string sdlError(std::string_view what) { return std::string(what) + ": " + SDL_GetError(); }
+
+class WindowDisplay final : public Display {
+public:
+    explicit WindowDisplay(std::optional<LocalMoment> clockStart);
+    ~WindowDisplay() override { close(); }
+    WindowDisplay(const WindowDisplay&) = delete;
+    WindowDisplay& operator=(const WindowDisplay&) = delete;
+
+    void present(const Screen& screen) override;
+    KeyEvent readKey(KeyWait wait) override;
+    LocalDateTime now() override;
+    void finish() override { close(); }
+
+private:
+    void open();
+    [[noreturn]] void failOpening(std::string_view what);
+    void close();
+    void drawFrame();
+    void waitForFrameSlot() const;
+    void takeWaitingEvents();
+    void handle(const SDL_Event& event);
+    void handleKeyDown(const SDL_Keysym& key);
+    void handleText(std::string_view text);
+    void toggleFullScreen();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    bool videoStarted_ = false;
+    Uint64 framePeriod_ = 0;      // milliseconds between frames, at least
+    Uint64 lastFrameTicks_ = 0;   // SDL ticks when the last frame was shown
+    bool frameSincePoll_ = false;  // a frame was shown since the last poll
+    std::deque<KeyPress> keys_;
+    bool closedByUser_ = false;
+    std::optional<std::uint64_t> shownRevision_;
+    std::unique_ptr<Raster> picture_ = std::make_unique<Raster>();
+    std::vector<std::uint32_t> pixels_ =
+        std::vector<std::uint32_t>(std::size_t{RasterSize::width} * RasterSize::height, 0);
+    std::optional<LocalMoment> clockStart_;
+    std::chrono::steady_clock::time_point steadyStart_ = std::chrono::steady_clock::now();
+};
+
+WindowDisplay::WindowDisplay(std::optional<LocalMoment> clockStart) : clockStart_(clockStart) {
+    open();
+}
+
+void WindowDisplay::failOpening(std::string_view what) {
+    const std::string reason = sdlError(what);
+    close();
+    throw WindowUnavailable{reason};
+}
+
+void WindowDisplay::open() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        failOpening("cannot start the video system");
+    }
+    videoStarted_ = true;
+
+    SDL_Rect usable{0, 0, 640, 480};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const PixelRectangle size = startWindowSize(usable.w, usable.h);
+    window_ = SDL_CreateWindow("Vantrill", SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+                               SDL_WINDOWPOS_CENTERED_DISPLAY(0), size.width, size.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) {
+        failOpening("cannot create the window");
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ == nullptr) {
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    }
+    if (renderer_ == nullptr) {
+        failOpening("cannot create a renderer for the window");
+    }
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 RasterSize::width, RasterSize::height);
+    if (texture_ == nullptr) {
+        failOpening("cannot create the picture's texture");
+    }
+
+    // With vsync the renderer waits for the display; the frame slot then
+    // only guards against a vsync that does not wait, at half a frame, so
+    // that it never costs a frame. Without vsync the slot is a whole frame.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_DisplayMode mode{};
+    int refreshRate = FramePacing::defaultRefreshRate;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
+        mode.refresh_rate > 0) {
+        refreshRate = mode.refresh_rate;
+    }
+    framePeriod_ = FramePacing::millisecondsPerSecond / static_cast<Uint64>(refreshRate);
+    if (vsync) {
+        framePeriod_ /= 2;
+    }
+
+    SDL_StartTextInput();
+    if (SDL_UpdateTexture(texture_, nullptr, pixels_.data(),
+                          RasterSize::width * static_cast<int>(sizeof(std::uint32_t))) != 0) {
+        failOpening("cannot fill the picture's texture");
+    }
+    drawFrame();
+}
+
+void WindowDisplay::close() {
+    if (texture_ != nullptr) {
+        SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
+    }
+    if (renderer_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
+    if (window_ != nullptr) {
+        SDL_StopTextInput();
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    if (videoStarted_) {
+        SDL_Quit();
+        videoStarted_ = false;
+    }
+}
+
+void WindowDisplay::present(const Screen& screen) {
+    if (window_ == nullptr || shownRevision_ == screen.revision) {
+        return;
+    }
+    shownRevision_ = screen.revision;
+    renderScreen(screen, *picture_);
+    const std::array<std::uint32_t, 16> colours = shownColours(screen);
+    for (std::size_t k = 0; k < pixels_.size(); ++k) {
+        pixels_[k] = 0xFF000000u | colours[picture_->pixels[k]];
+    }
+    if (SDL_UpdateTexture(texture_, nullptr, pixels_.data(),
+                          RasterSize::width * static_cast<int>(sizeof(std::uint32_t))) != 0) {
+        failPlatform(sdlError("cannot update the window's picture"));
+    }
+    drawFrame();
+}
+
+void WindowDisplay::waitForFrameSlot() const {
+    const Uint64 due = lastFrameTicks_ + framePeriod_;
+    const Uint64 ticks = SDL_GetTicks64();
+    if (ticks < due) {
+        SDL_Delay(static_cast<Uint32>(due - ticks));
+    }
+}
+
+// The picture at the largest 4:3 size the window's drawable area holds,
+// centred on black.
+void WindowDisplay::drawFrame() {
+    waitForFrameSlot();
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+        failPlatform(sdlError("cannot measure the window"));
+    }
+    const PixelRectangle picture = letterboxRectangle(width, height);
+    const SDL_Rect target{picture.x, picture.y, picture.width, picture.height};
+    if (SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE) != 0 ||
+        SDL_RenderClear(renderer_) != 0 || SDL_RenderCopy(renderer_, texture_, nullptr, &target) != 0) {
+        failPlatform(sdlError("cannot draw the window"));
+    }
+    SDL_RenderPresent(renderer_);
+    lastFrameTicks_ = SDL_GetTicks64();
+    frameSincePoll_ = true;
+}
+
+KeyEvent WindowDisplay::readKey(KeyWait wait) {
+    if (window_ != nullptr) {
+        takeWaitingEvents();
+        if (wait == KeyWait::poll) {
+            SDL_Event event;
+            if (keys_.empty() && !closedByUser_ && !frameSincePoll_ &&
+                SDL_WaitEventTimeout(&event, static_cast<int>(framePeriod_)) != 0) {
+                handle(event);
+                takeWaitingEvents();
+            }
+            frameSincePoll_ = false;
+        } else {
+            while (keys_.empty() && !closedByUser_) {
+                SDL_Event event;
+                if (SDL_WaitEvent(&event) == 0) {
+                    failPlatform(sdlError("cannot wait for the keyboard"));
+                }
+                handle(event);
+            }
+        }
+    }
+    if (closedByUser_ || window_ == nullptr) {
+        return KeyEvent{KeyEvent::Kind::quit, {}};
+    }
+    if (keys_.empty()) {
+        return KeyEvent{};
+    }
+    const KeyPress key = keys_.front();
+    keys_.pop_front();
+    return KeyEvent{KeyEvent::Kind::key, key};
+}
+
+void WindowDisplay::takeWaitingEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        handle(event);
+    }
+}
+
+void WindowDisplay::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            closedByUser_ = true;
+            break;
+        case SDL_KEYDOWN:
+            handleKeyDown(event.key.keysym);
+            break;
+        case SDL_TEXTINPUT:
+            handleText(event.text.text);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                drawFrame();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowDisplay::handleKeyDown(const SDL_Keysym& key) {
+    const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    if (key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT) != 0)) {
+        toggleFullScreen();
+        return;
+    }
+    for (const KeyMapping& mapping : keyMappings) {
+        if (mapping.key == key.sym) {
+            keys_.push_back(mapping.press);
+            return;
+        }
+    }
+}
+
+// Text input carries the typed characters; control keys never come as text.
+void WindowDisplay::handleText(std::string_view text) {
+    std::size_t index = 0;
+    while (index < text.size()) {
+        const std::optional<char32_t> codePoint = decodeUtf8(text, index);
+        if (!codePoint) {
+            continue;
+        }
+        if (const std::optional<std::uint8_t> character = typedCharacter(*codePoint)) {
+            keys_.push_back(characterKey(*character));
+        }
+    }
+}
+
+// A toggle that the window system refuses leaves the window as it was.
+void WindowDisplay::toggleFullScreen() {
+    const bool fullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+LocalDateTime WindowDisplay::now() {
+    if (!clockStart_) {
+        return localDateTimeOf(systemLocalNow());
+    }
+    const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - steadyStart_);
+    return localDateTimeOf(*clockStart_ + elapsed);
+}
+
+}  // namespace
+
+std::unique_ptr<Display> openWindowDisplay(std::optional<LocalMoment> clockStart) {
+    return std::make_unique<WindowDisplay>(clockStart);
+}
+
+}  // namespace vantrill::screen
