@@ -1,6 +1,8 @@
 #include "view/panel_figures.hpp"
 
 #include "numeric/rounding.hpp"
+#include "screen/number_format.hpp"
+#include "screen/screen.hpp"
 
 namespace vantrill::view {
 
@@ -43,6 +45,15 @@ float trueFieldArcminutes(float eyepieceField, float magnification) {
 
 float magnificationShown(float magnification) {
     return toSingle(truncate(magnification + PanelFigureConstants::half));
+}
+
+bool magnificationFitsPanel(float magnification) {
+    const std::size_t trailingBlank = 1;
+    const std::size_t firstFreeColumn =
+        MagnificationPlace::column + MagnificationPlace::lead.size();
+    const std::size_t freeColumns = screen::TextGridSize::columns + 1 - firstFreeColumn;
+    return screen::formatFreeNumber(magnificationShown(magnification)).size() + trailingBlank <=
+           freeColumns;
 }
 
 }  // namespace vantrill::view

@@ -1,0 +1,147 @@
+#include "view/draw_panel.hpp"
+
+#include <cassert>
+#include <string_view>
+
+#include "view/panel_figures.hpp"
+
+namespace vantrill::view {
+
+namespace {
+
+using screen::arcsecondSign;
+using screen::degreeSign;
+
+constexpr std::string_view degreeText{&degreeSign, 1};
+constexpr std::string_view arcsecondText{&arcsecondSign, 1};
+
+// Where each block of the panel starts: rows and columns of the text grid.
+struct PanelPlaces {
+    static constexpr int momentColumn = 1;        // rows 1 and 2
+    static constexpr int moonColumn = 50;         // position angle rows
+    static constexpr int moonFiguresColumn = 58;  // separation and magnitude
+    static constexpr int limbFigureColumn = 74;   // the xDM figure
+    static constexpr int phobosRow = 1;           // Deimos three rows lower
+    static constexpr int deimosRow = 4;
+    static constexpr int marsRow = 8;
+    static constexpr int eyepieceRow = 5;
+    static constexpr int fieldOfViewRow = 22;
+    static constexpr int imageColumn = 50;  // "This image represents a"
+    static constexpr int commandRow = 25;
+};
+
+struct PanelPictures {
+    static constexpr std::string_view moonFigure = "##.#";
+    static constexpr std::string_view angle = "###.#";
+    static constexpr std::string_view signedFigure = "+##.#";
+};
+
+void writeMoment(const timekeeping::Observation& observation, screen::Console& console) {
+    console.locate(1, PanelPlaces::momentColumn);
+    console.printText("Time: ");
+    console.printNumber(observation.hour);
+    console.printText(" h  ");
+    console.printNumber(observation.minute);
+    console.printText(" m  U.T.");
+    console.printLine("   ");
+    console.locate(2, PanelPlaces::momentColumn);
+    console.printText("Date: ");
+    console.printNumber(observation.month);
+    console.printText("/");
+    console.printNumber(observation.day);
+    console.printText("/");
+    console.printNumber(observation.year);
+    console.printLine("   ");
+}
+
+// Three rows from firstRow: position angle, separation with the xDM figure,
+// and magnitude.
+void writeMoon(std::string_view heading, int firstRow, const ephemeris::MoonPosition& moon,
+               const ephemeris::BodyConstants& constants, const ephemeris::MarsEphemeris& mars,
+               screen::Console& console) {
+    console.locate(firstRow, PanelPlaces::moonColumn);
+    console.printText(heading);
+    console.printDouble(positionAngleWholeDegrees(moon.positionAngle, constants));
+    console.printText(degreeText);
+    console.printLine(" ");
+    console.locate(firstRow + 1, PanelPlaces::moonFiguresColumn);
+    console.printText("separation ");
+    console.printNumber(separationWholeArcseconds(moon.separation));
+    console.printText(arcsecondText);
+    console.printLine(" ");
+    console.locate(firstRow + 1, PanelPlaces::limbFigureColumn);
+    console.printUsing(PanelPictures::moonFigure,
+                       limbDistanceInDiameters(moon.separation, mars.distance, constants));
+    console.printLine("xDM");
+    console.locate(firstRow + 2, PanelPlaces::moonFiguresColumn);
+    console.printText("magnitude  ");
+    console.printUsing(PanelPictures::moonFigure, moon.magnitude);
+    console.newLine();
+}
+
+// Rows 8 to 18, written downwards from one cursor placing.
+void writeMars(const ephemeris::MarsOrientation& orientation,
+               const ephemeris::BodyConstants& constants, screen::Console& console) {
+    console.locate(PanelPlaces::marsRow, 1);
+    console.printLine("Mars data :");
+    console.printLine();
+    console.printLine("Sub-Earth :");
+    console.printText("Longitude ");
+    console.printUsing(PanelPictures::angle, orientation.subEarthLongitude);
+    console.printLine(degreeText);
+    console.printText("Latitude  ");
+    console.printUsing(PanelPictures::signedFigure,
+                       subEarthLatitudeDegrees(orientation.subEarthLatitude, constants));
+    console.printLine(degreeText);
+    console.printLine();
+    console.printLine("North Pole :");
+    console.printLine("Position angle");
+    console.printUsing(PanelPictures::angle, orientation.polePositionAngle);
+    console.printLine(degreeText);
+    console.printLine("Dist. from limb");
+    console.printUsing(PanelPictures::signedFigure, orientation.poleLimbDistance);
+    console.printLine(arcsecondText);
+}
+
+// The texts of a full redraw. The command line stops at column 73 without a
+// new line, so row 25 never scrolls.
+void writeStaticTexts(const ViewSettings& settings, screen::Console& console) {
+    assert(magnificationFitsPanel(settings.magnification));
+    console.locate(PanelPlaces::fieldOfViewRow, 1);
+    console.printLine("The field of view is");
+    console.printText("approximately");
+    console.printNumber(trueFieldArcminutes(settings.eyepieceField, settings.magnification));
+    console.printLine(" arcminutes.");
+    console.locate(PanelPlaces::fieldOfViewRow, PanelPlaces::imageColumn);
+    console.printLine("This image represents a");
+    console.locate(MagnificationPlace::row, MagnificationPlace::column);
+    console.printText(MagnificationPlace::lead);
+    console.printNumberLine(magnificationShown(settings.magnification));
+    console.locate(PanelPlaces::eyepieceRow, 1);
+    console.printLine("Eyepiece apparent");
+    console.locate(PanelPlaces::eyepieceRow + 1, 1);
+    console.printText("field ");
+    console.printNumber(settings.eyepieceField);
+    console.printLine(degreeText);
+    console.locate(PanelPlaces::commandRow);
+    console.printText("q=quit, a=animate, d=dump, e=eyepiece, h=hold, p=preserve, t=time, x=mag.");
+}
+
+}  // namespace
+
+void drawPanel(const timekeeping::Observation& observation, const ViewSettings& settings,
+               const ephemeris::BodyConstants& constants,
+               const ephemeris::MarsEphemeris& mars,
+               const ephemeris::MarsOrientation& orientation,
+               const ephemeris::MoonPosition& phobos, const ephemeris::MoonPosition& deimos,
+               screen::Console& console) {
+    writeMoment(observation, console);
+    writeMoon("Phobos: position angle ", PanelPlaces::phobosRow, phobos, constants, mars, console);
+    writeMoon("Deimos: position angle ", PanelPlaces::deimosRow, deimos, constants, mars, console);
+    writeMars(orientation, constants, console);
+    if (settings.fullRedraw) {
+        writeStaticTexts(settings, console);
+    }
+}
+
+}  // namespace vantrill::view
