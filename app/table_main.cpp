@@ -1,0 +1,56 @@
+// vantrill-table: the panel's figures for a range of moments, the moons'
+// greatest elongations, or a tracker chart, on standard output.
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "ephemeris/body_constants.hpp"
+#include "table/command_line.hpp"
+#include "table/write_table.hpp"
+
+#ifndef VANTRILL_VERSION
+#error "VANTRILL_VERSION must be defined by the build as the project version"
+#endif
+
+namespace {
+
+constexpr std::string_view programName = "vantrill-table";
+
+struct ExitStatus {
+    static constexpr int success = 0;
+    static constexpr int outputFailed = 1;
+    static constexpr int badArguments = 2;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using vantrill::table::CommandLine;
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const CommandLine line = vantrill::table::readCommandLine(arguments);
+    switch (line.action) {
+    case CommandLine::Action::refuse:
+        std::cerr << programName << ": " << line.problem << "; try '" << programName
+                  << " --help'\n";
+        return ExitStatus::badArguments;
+    case CommandLine::Action::help:
+        std::cout << vantrill::table::usageText();
+        break;
+    case CommandLine::Action::version:
+        std::cout << programName << ' ' << VANTRILL_VERSION << '\n';
+        break;
+    case CommandLine::Action::run: {
+        vantrill::ephemeris::BodyConstants constants;
+        vantrill::ephemeris::initBodyConstants(constants);
+        vantrill::table::writeRequested(line.request, constants, std::cout);
+        break;
+    }
+    }
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << programName << ": could not write the output\n";
+        return ExitStatus::outputFailed;
+    }
+    return ExitStatus::success;
+}

@@ -1,0 +1,68 @@
+// The formats of the tables and the writers that stream them.
+#pragma once
+
+#include <memory>
+#include <ostream>
+
+#include "ephemeris/body_constants.hpp"
+#include "table/elongation_search.hpp"
+#include "table/moment_positions.hpp"
+
+namespace vantrill::table {
+
+enum class OutputFormat {
+    text,  // aligned columns under a header
+    csv,   // the same columns, then the unrounded record values
+    json,  // an array of objects, one a line
+    svg,   // the tracker chart
+};
+
+// Writes a table one moment at a time: nothing is kept between rows.
+class RowWriter {
+public:
+    virtual ~RowWriter() = default;
+    virtual void writeRow(const MomentPositions& positions) = 0;
+    virtual void finish() = 0;
+};
+
+class ElongationWriter {
+public:
+    virtual ~ElongationWriter() = default;
+    virtual void writeElongation(const Elongation& elongation) = 0;
+    virtual void finish() = 0;
+};
+
+// For text, csv and json. The header, if the format has one, is written at
+// once. withSeconds adds the seconds to every moment.
+std::unique_ptr<RowWriter> makeRowWriter(OutputFormat format, bool withSeconds,
+                                         const ephemeris::BodyConstants& constants,
+                                         std::ostream& out);
+std::unique_ptr<ElongationWriter> makeElongationWriter(OutputFormat format,
+                                                       const ephemeris::BodyConstants& constants,
+                                                       std::ostream& out);
+
+// The writers of each format.
+std::unique_ptr<RowWriter> makeTextRowWriter(bool withSeconds,
+                                             const ephemeris::BodyConstants& constants,
+                                             std::ostream& out);
+std::unique_ptr<RowWriter> makeCsvRowWriter(bool withSeconds,
+                                            const ephemeris::BodyConstants& constants,
+                                            std::ostream& out);
+std::unique_ptr<RowWriter> makeJsonRowWriter(bool withSeconds,
+                                             const ephemeris::BodyConstants& constants,
+                                             std::ostream& out);
+std::unique_ptr<ElongationWriter> makeTextElongationWriter(const ephemeris::BodyConstants& constants,
+                                                           std::ostream& out);
+std::unique_ptr<ElongationWriter> makeCsvElongationWriter(const ephemeris::BodyConstants& constants,
+                                                          std::ostream& out);
+std::unique_ptr<ElongationWriter> makeJsonElongationWriter(const ephemeris::BodyConstants& constants,
+                                                           std::ostream& out);
+
+// Names as the outputs write them: "Phobos", "Deimos"; "east", "west".
+const char* moonName(Moon moon);
+const char* sideName(Side side);
+
+// The shortest text that reads back as the same single value.
+std::string recordValueText(float value);
+
+}  // namespace vantrill::table

@@ -1,0 +1,148 @@
+// The text format: aligned columns under a two-line header.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "table/figure_texts.hpp"
+#include "table/output_format.hpp"
+
+namespace vantrill::table {
+
+namespace {
+
+struct Column {
+    std::string_view group;    // heading above, left-aligned at the column
+    std::string_view heading;  // right-aligned over the figures
+    std::size_t width;         // characters, the blank before it included
+};
+
+// Characters, not bytes: the degree sign takes two bytes.
+std::size_t shownLength(std::string_view text) {
+    std::size_t length = 0;
+    for (const char c : text) {
+        length += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return length;
+}
+
+void writeRightAligned(std::ostream& out, std::string_view text, std::size_t width) {
+    const std::size_t length = shownLength(text);
+    out << std::string(width > length ? width - length : 1, ' ') << text;
+}
+
+constexpr std::array<Column, 13> rowColumns{{
+    {"Phobos", "PA°", 6},
+    {"", "sep\"", 6},
+    {"", "xDM", 6},
+    {"", "mag", 6},
+    {"Deimos", "PA°", 7},
+    {"", "sep\"", 6},
+    {"", "xDM", 6},
+    {"", "mag", 6},
+    {"Sub-Earth", "long°", 9},
+    {"", "lat°", 7},
+    {"North pole", "PA°", 9},
+    {"", "limb\"", 7},
+    {"Mars", "AU", 9},
+}};
+
+// The group names start one character into their first column.
+void writeRowHeader(std::ostream& out, std::size_t momentWidth) {
+    std::string groups(momentWidth, ' ');
+    std::size_t start = momentWidth;
+    for (const Column& column : rowColumns) {
+        if (!column.group.empty()) {
+            groups.resize(start + 1, ' ');
+            groups += column.group;
+        }
+        start += column.width;
+    }
+    out << groups << '\n' << "UT" << std::string(momentWidth - 2, ' ');
+    for (const Column& column : rowColumns) {
+        writeRightAligned(out, column.heading, column.width);
+    }
+    out << '\n';
+}
+
+class TextRowWriter final : public RowWriter {
+public:
+    TextRowWriter(bool withSeconds, const ephemeris::BodyConstants& constants, std::ostream& out)
+        : withSeconds_(withSeconds), constants_(constants), out_(out) {
+        writeRowHeader(out_, momentWidth());
+    }
+
+    void writeRow(const MomentPositions& positions) override {
+        const FigureTexts t = figureTextsOf(positions, constants_);
+        const std::array<const std::string*, rowColumns.size()> figures{
+            &t.phobos.positionAngle, &t.phobos.separation, &t.phobos.limbDistance,
+            &t.phobos.magnitude,     &t.deimos.positionAngle, &t.deimos.separation,
+            &t.deimos.limbDistance,  &t.deimos.magnitude,   &t.subEarthLongitude,
+            &t.subEarthLatitude,     &t.polePositionAngle,  &t.poleLimbDistance,
+            &t.distance};
+        const std::string moment = formatUtMoment(positions.moment, withSeconds_);
+        out_ << moment << std::string(momentWidth() - moment.size(), ' ');
+        for (std::size_t i = 0; i < rowColumns.size(); ++i) {
+            writeRightAligned(out_, *figures[i], rowColumns[i].width);
+        }
+        out_ << '\n';
+    }
+
+    void finish() override { out_.flush(); }
+
+private:
+    std::size_t momentWidth() const { return withSeconds_ ? 19 : 16; }
+
+    bool withSeconds_;
+    const ephemeris::BodyConstants& constants_;
+    std::ostream& out_;
+};
+
+constexpr std::array<Column, 3> elongationColumns{{
+    {"", "PA°", 6},
+    {"", "sep\"", 6},
+    {"", "xDM", 6},
+}};
+
+class TextElongationWriter final : public ElongationWriter {
+public:
+    TextElongationWriter(const ephemeris::BodyConstants& constants, std::ostream& out)
+        : constants_(constants), out_(out) {
+        out_ << "Moon    UT                Side";
+        for (const Column& column : elongationColumns) {
+            writeRightAligned(out_, column.heading, column.width);
+        }
+        out_ << '\n';
+    }
+
+    void writeElongation(const Elongation& elongation) override {
+        const MomentPositions& p = elongation.positions;
+        const MoonFigureTexts t = moonFigureTextsOf(p.moon(elongation.moon), p.mars, constants_);
+        out_ << moonName(elongation.moon) << "  " << formatUtMoment(p.moment, false) << "  "
+             << sideName(elongation.side);
+        writeRightAligned(out_, t.positionAngle, elongationColumns[0].width);
+        writeRightAligned(out_, t.separation, elongationColumns[1].width);
+        writeRightAligned(out_, t.limbDistance, elongationColumns[2].width);
+        out_ << '\n';
+    }
+
+    void finish() override { out_.flush(); }
+
+private:
+    const ephemeris::BodyConstants& constants_;
+    std::ostream& out_;
+};
+
+}  // namespace
+
+std::unique_ptr<RowWriter> makeTextRowWriter(bool withSeconds,
+                                             const ephemeris::BodyConstants& constants,
+                                             std::ostream& out) {
+    return std::make_unique<TextRowWriter>(withSeconds, constants, out);
+}
+
+std::unique_ptr<ElongationWriter> makeTextElongationWriter(const ephemeris::BodyConstants& constants,
+                                                           std::ostream& out) {
+    return std::make_unique<TextElongationWriter>(constants, out);
+}
+
+}  // namespace vantrill::table
