@@ -1,0 +1,117 @@
+#include "display_choice.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "screen/clock_setting.hpp"
+#include "screen/local_clock.hpp"
+#include "screen/script_display.hpp"
+#include "screen/script_parser.hpp"
+#if VANTRILL_HAS_WINDOW
+#include "screen/window_display.hpp"
+#endif
+
+namespace vantrill {
+namespace {
+
+struct DisplayVariables {
+    static constexpr const char* display = "VANTRILL_DISPLAY";
+    static constexpr const char* clock = "VANTRILL_CLOCK";
+    static constexpr const char* snapDirectory = "VANTRILL_SNAP_DIR";
+};
+
+constexpr std::string_view headlessHint =
+    "to run without a window, set VANTRILL_DISPLAY=script and give the keys on standard input";
+
+std::optional<std::string> environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    return std::string(value);
+}
+
+[[noreturn]] void refuse(const std::string& message, int exitStatus) {
+    throw DisplayChoiceError{"vantrill: " + message, exitStatus};
+}
+
+std::optional<screen::LocalMoment> clockStart() {
+    const std::optional<std::string> setting = environmentValue(DisplayVariables::clock);
+    if (!setting) {
+        return std::nullopt;
+    }
+    try {
+        return screen::parseClockSetting(*setting);
+    } catch (const screen::ClockSettingError& error) {
+        refuse(std::string(DisplayVariables::clock) + "=\"" + *setting + "\": " + error.what(),
+               DisplayChoiceExit::badSetting);
+    }
+}
+
+bool hasSnap(const screen::Script& script) {
+    for (const screen::ScriptStep& step : script) {
+        if (std::holds_alternative<screen::ScriptSnap>(step)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::unique_ptr<screen::Display> openScriptDisplay(std::optional<screen::LocalMoment> start) {
+    const std::optional<std::string> snapDirectory = environmentValue(DisplayVariables::snapDirectory);
+    const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    screen::Script script;
+    try {
+        script = screen::parseScript(text, snapDirectory.has_value());
+    } catch (const screen::ScriptError& error) {
+        refuse(std::string("script ") + error.what(), DisplayChoiceExit::badSetting);
+    }
+    if (hasSnap(script)) {
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(*snapDirectory, ignored)) {
+            refuse(std::string(DisplayVariables::snapDirectory) + "=\"" + *snapDirectory +
+                       "\" is not a directory",
+                   DisplayChoiceExit::badSetting);
+        }
+    }
+    return std::make_unique<screen::ScriptDisplay>(
+        std::move(script), start.value_or(screen::systemLocalNow()), snapDirectory.value_or(""),
+        std::cout);
+}
+
+std::unique_ptr<screen::Display> openWindow([[maybe_unused]] std::optional<screen::LocalMoment> start) {
+#if VANTRILL_HAS_WINDOW
+    try {
+        return screen::openWindowDisplay(start);
+    } catch (const screen::WindowUnavailable& error) {
+        refuse("no window can be opened (" + error.reason + "); " + std::string(headlessHint),
+               DisplayChoiceExit::noWindow);
+    }
+#else
+    refuse("this build has no window display; " + std::string(headlessHint),
+           DisplayChoiceExit::noWindow);
+#endif
+}
+
+}  // namespace
+
+std::unique_ptr<screen::Display> openDisplay() {
+    const std::string choice = environmentValue(DisplayVariables::display).value_or("window");
+    if (choice != "window" && choice != "script") {
+        refuse(std::string(DisplayVariables::display) + "=\"" + choice +
+                   "\" is not a display: use \"window\" (the default) or \"script\"",
+               DisplayChoiceExit::badSetting);
+    }
+    const std::optional<screen::LocalMoment> start = clockStart();
+    if (choice == "script") {
+        return openScriptDisplay(start);
+    }
+    return openWindow(start);
+}
+
+}  // namespace vantrill
