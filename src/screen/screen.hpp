@@ -22,7 +22,9 @@ enum class DisplayMode {
 
 struct TextCell {
     std::uint8_t character = ' ';  // code page 437
-    std::uint8_t attribute = 7;    // foreground colour 0..15
+    // A PC text attribute: bits 0..3 the foreground colour, bits 4..6 the
+    // cell's background colour 0..7 (the console writes 0 there).
+    std::uint8_t attribute = 7;
 };
 
 struct Screen {
@@ -31,7 +33,11 @@ struct Screen {
     // the grid can be taken whatever the mode.
     std::array<TextCell, TextGridSize::columns * TextGridSize::rows> cells{};
     Raster raster;                     // shown in the graphics mode only
-    std::uint8_t backgroundColour = 0; // the colour shown for colour 0
+    // The colour number 0..15 whose palette colour the display shows for
+    // colour 0, in both modes (setTextColor's background; see shownColours).
+    // It changes only how colour 0 looks: the raster and renderScreen keep
+    // colour 0 as 0.
+    std::uint8_t backgroundColour = 0;
     // Counts changes, so that a display presents a screen only when it changed.
     std::uint64_t revision = 0;
 
@@ -43,9 +49,12 @@ struct Screen {
     }
 };
 
-// The screen as 640 x 350 palette indices, as the PC would show it: the
-// raster in the graphics mode; in the text mode each cell's glyph in its
-// attribute on colour 0.
+// The screen as 640 x 350 colour numbers, as the PC would show it. In the
+// graphics mode that is the raster itself (the console draws every
+// character into it). In the text mode each cell covers 8 x 14 pixels, row r
+// and column c from pixel (8 (c - 1), 14 (r - 1)): its glyph's pixels in the
+// attribute's foreground colour, all others in its background colour (0 for
+// everything the console writes).
 void renderScreen(const Screen& screen, Raster& out);
 
 }  // namespace vantrill::screen
