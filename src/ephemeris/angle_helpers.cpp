@@ -1,0 +1,85 @@
+#include "ephemeris/angle_helpers.hpp"
+
+#include <cmath>
+
+#include "numeric/rounding.hpp"
+
+namespace vantrill::ephemeris {
+
+using numeric::toSingle;
+
+float solveKepler(double meanAnomaly, float eccentricity) {
+    const double e = eccentricity;
+    const double tolerance = KeplerSolverConstants::tolerance;
+    float anomaly = toSingle(e * std::sin(meanAnomaly) + meanAnomaly);
+    float previous = toSingle(meanAnomaly);
+    for (int pass = 0; pass < KeplerSolverConstants::maxRefinements &&
+                       std::fabs(double(anomaly) - double(previous)) > tolerance;
+         ++pass) {
+        previous = anomaly;
+        anomaly = toSingle(std::sin(double(previous)) * e + meanAnomaly);
+    }
+    return anomaly;
+}
+
+float quadrantArctangent(float y, float x, const BodyConstants& constants) {
+    if (x == 0) {
+        if (y > 0) {
+            return toSingle(constants.pi / 2);
+        }
+        if (y < 0) {
+            return toSingle(constants.pi * 3 / 2);
+        }
+        return 0;
+    }
+    const float angle = toSingle(std::atan(double(y) / double(x)));
+    if (x < 0) {
+        return toSingle(double(angle) + constants.pi);
+    }
+    if (y < 0) {
+        return toSingle(double(angle) + constants.twoPi);
+    }
+    return angle;
+}
+
+double arcsineOf(float s, const BodyConstants& constants) {
+    if (s >= 1) {
+        return constants.pi / 2;
+    }
+    if (s <= -1) {
+        return -constants.pi / 2;
+    }
+    const double value = s;
+    return std::atan(value / std::sqrt(1 - value * value));
+}
+
+double turnFraction(double turns) { return turns - numeric::truncate(turns); }
+
+double wrapDegrees(double degrees) {
+    if (degrees > 360) {
+        degrees -= 360;
+    }
+    if (degrees < 0) {
+        degrees += 360;
+    }
+    return degrees;
+}
+
+float wrapDegrees(float degrees) {
+    if (degrees > 360) {
+        degrees = toSingle(double(degrees) - 360);
+    }
+    if (degrees < 0) {
+        degrees = toSingle(double(degrees) + 360);
+    }
+    return degrees;
+}
+
+float wrapAboveTwoPi(float radians, const BodyConstants& constants) {
+    if (radians > constants.twoPi) {
+        return toSingle(double(radians) - constants.twoPi);
+    }
+    return radians;
+}
+
+}  // namespace vantrill::ephemeris

@@ -1,0 +1,73 @@
+#include "ephemeris/geocentric_mars.hpp"
+
+#include <cmath>
+
+#include "ephemeris/angle_helpers.hpp"
+#include "numeric/rounding.hpp"
+
+namespace vantrill::ephemeris {
+
+namespace {
+
+using C = GeocentricMarsConstants;
+using numeric::toSingle;
+
+void computeEclipticPlace(const SunPosition& sun, const BodyConstants& constants,
+                          MarsEphemeris& mars) {
+    const double sunLongitude = sun.trueLongitude * constants.degreesToRadians;
+    const double earthSun = sun.radiusVector;
+    const double sunMars = mars.radiusVector;
+    const double latitude = mars.heliocentricLatitude;
+    const double elongation = double(mars.heliocentricLongitude) - sunLongitude;
+    const double cosLatitude = std::cos(latitude);
+    const double cosElongation = std::cos(elongation);
+
+    const float y = toSingle(cosLatitude * sunMars * std::sin(elongation));
+    const float x = toSingle(cosLatitude * sunMars * cosElongation + earthSun);
+    mars.geocentricLongitude = wrapAboveTwoPi(
+        toSingle(double(quadrantArctangent(y, x, constants)) +
+                 sun.trueLongitude * constants.degreesToRadians),
+        constants);
+
+    float squared = toSingle(sunMars * sunMars + earthSun * earthSun);
+    squared = toSingle(double(squared) + cosLatitude * double(C::crossTermFactor) * earthSun *
+                                             sunMars * cosElongation);
+    mars.distance = toSingle(std::sqrt(double(squared)));
+    const float s = toSingle(std::sin(latitude) * sunMars / double(mars.distance));
+    mars.geocentricLatitude = toSingle(arcsineOf(s, constants));
+}
+
+void computeMagnitudes(const MarsEphemeris& mars, MoonPosition& phobos, MoonPosition& deimos) {
+    const double decades = std::log(double(mars.radiusVector) * double(mars.distance)) /
+                           std::log(double(C::logarithmBase)) * double(C::logarithmFactor);
+    phobos.magnitude = toSingle(decades + double(C::phobosMagnitude));
+    deimos.magnitude = toSingle(decades + double(C::deimosMagnitude));
+}
+
+void computeEquatorialPlace(const SunPosition& sun, const BodyConstants& constants,
+                            MarsEphemeris& mars) {
+    const double longitude = mars.geocentricLongitude;
+    const double latitude = mars.geocentricLatitude;
+    const double obliquity = sun.obliquity;
+    const double sinLongitude = std::sin(longitude);
+    const double cosObliquity = std::cos(obliquity);
+    const double sinObliquity = std::sin(obliquity);
+
+    const float x = toSingle(std::cos(longitude));
+    const float y = toSingle(sinLongitude * cosObliquity - std::tan(latitude) * sinObliquity);
+    mars.rightAscension = quadrantArctangent(y, x, constants);
+    const float s = toSingle(std::sin(latitude) * cosObliquity +
+                             std::cos(latitude) * sinObliquity * sinLongitude);
+    mars.declination = toSingle(arcsineOf(s, constants));
+}
+
+}  // namespace
+
+void computeGeocentricMars(const SunPosition& sun, const BodyConstants& constants,
+                           MarsEphemeris& mars, MoonPosition& phobos, MoonPosition& deimos) {
+    computeEclipticPlace(sun, constants, mars);
+    computeMagnitudes(mars, phobos, deimos);
+    computeEquatorialPlace(sun, constants, mars);
+}
+
+}  // namespace vantrill::ephemeris
