@@ -5,6 +5,7 @@
 
 #include "driver/scale_entries.hpp"
 #include "ephemeris/compute_positions.hpp"
+#include "numeric/rounding.hpp"
 #include "screen/parse_number.hpp"
 #include "time/calendar_rollover.hpp"
 #include "time/date_time_entry.hpp"
@@ -22,7 +23,7 @@ struct ClockFollowing {
 
 // The minute of the wall clock: characters 4 and 5 of "hh:mm:ss".
 float clockMinute(screen::Console& console) {
-    return static_cast<float>(screen::parseNumber(std::string_view(console.clockTime()).substr(3, 2)));
+    return numeric::toSingle(screen::parseNumber(std::string_view(console.clockTime()).substr(3, 2)));
 }
 
 // The hold: waits for a key and hands it back as typed.
@@ -101,9 +102,9 @@ void pollCommands(screen::Console& console, ProgramState& state) {
 void advanceAnimation(screen::Console& console, ProgramState& state) {
     view::ViewSettings& settings = state.settings;
     if (!settings.incrementEntered) timekeeping::enterTimeIncrement(console, settings);
-    state.observation.hour = static_cast<float>(double(state.observation.hour) + settings.incrementHours);
+    state.observation.hour = numeric::toSingle(double(state.observation.hour) + settings.incrementHours);
     state.observation.minute =
-        static_cast<float>(double(state.observation.minute) + settings.incrementMinutes);
+        numeric::toSingle(double(state.observation.minute) + settings.incrementMinutes);
     timekeeping::rollCalendarOver(state.observation);
     computeAndDraw(console, state);
 }
@@ -113,7 +114,7 @@ void followClock(screen::Console& console, ProgramState& state) {
     if (minute < state.settings.lastClockMinute) minute += ClockFollowing::hourMinutes;
     if (double(minute) - state.settings.lastClockMinute < ClockFollowing::dueMinutes) return;
     state.observation.minute =
-        static_cast<float>(double(state.observation.minute) + ClockFollowing::stepMinutes);
+        numeric::toSingle(double(state.observation.minute) + ClockFollowing::stepMinutes);
     timekeeping::rollCalendarOver(state.observation);
     computeAndDraw(console, state);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "numeric/rounding.hpp"
 #include "time/date_time_entry.hpp"
 #include "view/panel_figures.hpp"
 
@@ -37,12 +38,12 @@ bool entrySequenceFieldShowable(const view::ViewSettings& settings, float field)
 }
 
 void applyEyepieceRule(view::ViewSettings& settings, float previousField) {
-    settings.imageScale = static_cast<float>(double(settings.imageScale) * previousField /
+    settings.imageScale = numeric::toSingle(double(settings.imageScale) * previousField /
                                              settings.eyepieceField);
 }
 
 void applyMagnificationRule(view::ViewSettings& settings) {
-    settings.imageScale = static_cast<float>(
+    settings.imageScale = numeric::toSingle(
         double(settings.magnification) / (440 * double(settings.eyepieceField)) * 40);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "numeric/rounding.hpp"
 #include "screen/parse_number.hpp"
 
 namespace vantrill::timekeeping {
@@ -30,7 +31,7 @@ constexpr std::array<std::string_view, 5> universalTimeAdvice = {
 
 // Characters first..first+count-1 (counted from 1) of a clock text, as a number.
 float sliceValue(const std::string& text, std::size_t first, std::size_t count) {
-    return static_cast<float>(screen::parseNumber(std::string_view(text).substr(first - 1, count)));
+    return numeric::toSingle(screen::parseNumber(std::string_view(text).substr(first - 1, count)));
 }
 
 void printEmptyLines(screen::Console& console, int count) {
@@ -44,7 +45,7 @@ void enterField(screen::Console& console, std::string_view label, float& field) 
     console.printText(")");
     std::string typed;
     console.readEntry("", typed);
-    if (!typed.empty()) field = static_cast<float>(screen::parseNumber(typed));
+    if (!typed.empty()) field = numeric::toSingle(screen::parseNumber(typed));
 }
 
 float withDefaultField(float typed) {
@@ -63,8 +64,8 @@ void observationFromClock(screen::Console& console, Observation& observation) {
 }
 
 void applyStartUpScaleRule(view::ViewSettings& settings) {
-    settings.imageScale = static_cast<float>(double(settings.imageScale) * 40 / settings.eyepieceField);
-    settings.magnification = static_cast<float>(440 * double(settings.imageScale));
+    settings.imageScale = numeric::toSingle(double(settings.imageScale) * 40 / settings.eyepieceField);
+    settings.magnification = numeric::toSingle(440 * double(settings.imageScale));
 }
 
 void runEntrySequence(screen::Console& console, Observation& observation,

@@ -1,0 +1,102 @@
+// Runs the whole program in-process on the scripted headless display, as
+// `VANTRILL_DISPLAY=script vantrill` would, and reads back the snapshots the
+// script took.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/program_state.hpp"
+#include "driver/start_up.hpp"
+#include "screen/clock_setting.hpp"
+#include "screen/console.hpp"
+#include "screen/png_reading.hpp"
+#include "screen/script_display.hpp"
+#include "screen/script_parser.hpp"
+
+namespace vantrill::driver::testing {
+
+struct Snapshot {
+    std::vector<std::string> rows;  // 25 rows of 80 characters, UTF-8
+    screen::testing::ReadPng image;
+
+    // Row 1..25 with its trailing blanks removed.
+    std::string row(int number) const {
+        std::string text = rows.at(static_cast<std::size_t>(number - 1));
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    }
+    // The text from column (1-based) to the end of the row, trailing blanks removed.
+    std::string from(int rowNumber, int column) const {
+        const std::string text = row(rowNumber);
+        return column - 1 < static_cast<int>(text.size()) ? text.substr(column - 1) : "";
+    }
+    std::uint8_t pixel(int x, int y) const {
+        return image.pixels.at(static_cast<std::size_t>(y) * image.width + x);
+    }
+};
+
+struct ScriptRun {
+    std::map<std::string, Snapshot> snaps;
+    std::string finalText;  // what the display writes to standard output at the end
+    std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+
+    const Snapshot& snap(const std::string& name) const { return snaps.at(name); }
+};
+
+inline std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline Snapshot readSnapshot(const std::filesystem::path& directory, const std::string& name) {
+    Snapshot snapshot;
+    std::istringstream text(fileText(directory / (name + ".txt")));
+    for (std::string line; std::getline(text, line);) snapshot.rows.push_back(line);
+    EXPECT_EQ(snapshot.rows.size(), 25u) << name;
+    const std::string png = fileText(directory / (name + ".png"));
+    snapshot.image = screen::testing::readPng(std::vector<std::uint8_t>(png.begin(), png.end()));
+    return snapshot;
+}
+
+// The script as the program reads it from standard input; clock as
+// VANTRILL_CLOCK gives it.
+inline ScriptRun runScript(std::string_view script, std::string_view clock = "2003-08-27T10:00:00") {
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() /
+        ("vantrill-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(directory);
+    std::filesystem::create_directories(directory);
+
+    ScriptRun run;
+    screen::Script steps = screen::parseScript(script, true);
+    std::ostringstream finalOutput;
+    {
+        screen::ScriptDisplay display(steps, screen::parseClockSetting(clock), directory, finalOutput);
+        auto console = std::make_unique<screen::Console>(display);
+        try {
+            runProgram(*console, *run.state);
+        } catch (const screen::ProgramEnd&) {
+        }
+        display.finish();
+    }
+    run.finalText = finalOutput.str();
+    for (const screen::ScriptStep& step : steps) {
+        if (const auto* snap = std::get_if<screen::ScriptSnap>(&step)) {
+            run.snaps[snap->name] = readSnapshot(directory, snap->name);
+        }
+    }
+    std::filesystem::remove_all(directory);
+    return run;
+}
+
+}  // namespace vantrill::driver::testing
