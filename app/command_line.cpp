@@ -38,12 +38,14 @@ shown steps on by two minutes whenever the clock has moved on by two.
 Environment:
   VANTRILL_DISPLAY   "window" (the default) shows the screen in a window;
                      "script" runs without one: the keys are read from
-                     standard input and the text screen is printed on
-                     standard output at the end
-  VANTRILL_CLOCK     a fixed local date and time, YYYY-MM-DDThh:mm:ss, that
-                     the program reads instead of the computer's clock
-  VANTRILL_SNAP_DIR  the folder where the script display writes the
-                     snapshots that its script asks for
+                     standard input, and the text of the last screen is
+                     written to standard output at the end
+  VANTRILL_CLOCK     the local date and time at start, YYYY-MM-DDTHH:MM:SS
+                     with an optional fraction of a second; the window's
+                     clock runs on from it in real time, the script
+                     display's only by the script's {wait S}
+  VANTRILL_SNAP_DIR  the folder where the script's {snap NAME} writes
+                     NAME.txt and NAME.png
 
 Options:
   --help     show this text and exit
