@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include <stdlib.h>
+
 #include "driver/program_state.hpp"
 #include "driver/start_up.hpp"
 #include "screen/clock_setting.hpp"
@@ -35,10 +37,16 @@ struct Snapshot {
         text.erase(text.find_last_not_of(' ') + 1);
         return text;
     }
-    // The text from column (1-based) to the end of the row, trailing blanks removed.
+    // The text from column (1-based, counted in characters, not UTF-8
+    // bytes) to the end of the row, trailing blanks removed.
     std::string from(int rowNumber, int column) const {
         const std::string text = row(rowNumber);
-        return column - 1 < static_cast<int>(text.size()) ? text.substr(column - 1) : "";
+        std::size_t at = 0;
+        for (int skipped = 1; skipped < column && at < text.size(); ++skipped) {
+            do ++at;
+            while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
+        }
+        return text.substr(at);
     }
     std::uint8_t pixel(int x, int y) const {
         return image.pixels.at(static_cast<std::size_t>(y) * image.width + x);
@@ -71,11 +79,10 @@ inline Snapshot readSnapshot(const std::filesystem::path& directory, const std::
 // The script as the program reads it from standard input; clock as
 // VANTRILL_CLOCK gives it.
 inline ScriptRun runScript(std::string_view script, std::string_view clock = "2003-08-27T10:00:00") {
-    const std::filesystem::path directory =
-        std::filesystem::temp_directory_path() /
-        ("vantrill-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
+    std::string pattern = (std::filesystem::temp_directory_path() / "vantrill-snaps-XXXXXX").string();
+    const char* made = ::mkdtemp(pattern.data());
+    EXPECT_NE(made, nullptr) << "cannot make a directory for the snapshots";
+    const std::filesystem::path directory = pattern;
 
     ScriptRun run;
     screen::Script steps = screen::parseScript(script, true);
