@@ -4,6 +4,8 @@
 // draws through it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -80,18 +82,25 @@ public:
     int column() const { return column_; }  // 81 is the pending wrap
 
 private:
+    void writeText(std::string_view text);
+    void writePrompt(std::string_view prompt);
     void writeCharacter(std::uint8_t character);
     void putCell(int row, int column, std::uint8_t character);
+    void drawCell(int row, int column);
+    void blankRows(int first, int last);
     void applyFitRule(std::size_t length);
     void scrollUp();
+    void refuseEntry();
     KeyEvent nextKey(KeyWait wait);
     std::string readLine();
+    void changed() { ++screen_.revision; }
 
     Display& display_;
     Screen screen_;
     int row_ = 1;
     int column_ = 1;
     std::uint8_t foreground_ = 7;
+    int scrolls_ = 0;  // scrolls so far, so that a line being typed can follow its cells
 };
 
 }  // namespace vantrill::screen

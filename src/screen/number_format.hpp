@@ -2,6 +2,8 @@
 //
 // Both work on the exact decimal expansion of the binary value and round it
 // half up (a first dropped digit of 5 or more rounds the magnitude up).
+// An infinity or NaN, which has no digits, is written as "INF" or "NAN"
+// (behind the sign place, or behind the "%" of a picture).
 #pragma once
 
 #include <string>
@@ -18,8 +20,9 @@ std::string formatFreeNumber(float value);
 std::string formatFreeNumber(double value);
 
 // A value through a numeric picture such as "##.#", "###.#" or "+##.#":
-// exactly as wide as the picture when it fits, "%" and all the digits when
-// it needs up to four positions more.
+// exactly as wide as the picture when it fits, otherwise "%" followed by the
+// sign and all the digits, however many positions more they need. A picture
+// is an optional "+", one or more "#", a "." and one or more "#".
 std::string formatPicture(std::string_view picture, double value);
 
 }  // namespace vantrill::screen

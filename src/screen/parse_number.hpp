@@ -10,11 +10,13 @@ namespace vantrill::screen {
 struct NumberReading {
     double value = 0;        // 0 when no digit was read
     bool anyDigit = false;   // whether a digit was read
-    std::size_t end = 0;     // index of the first character not taken
+    std::size_t end = 0;     // index of the first character not taken (blanks
+                             // after the number are taken)
 };
 
 // Reads an optional sign, digits with at most one point and an optional
-// exponent ("E" or "D", either case, with an optional sign and digits).
+// exponent ("E" or "D", either case, with an optional sign and digits; only
+// after a digit). Digits beyond the double range give an infinity or zero.
 // Blanks, tabs, line feeds and carriage returns are skipped wherever they
 // stand, also between digits. Stops at the first character that cannot
 // continue the number.
