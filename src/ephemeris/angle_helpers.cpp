@@ -30,7 +30,7 @@ float quadrantArctangent(float y, float x, const BodyConstants& constants) {
         if (y < 0) {
             return toSingle(constants.pi * 3 / 2);
         }
-        return 0;
+        return y == 0 ? 0.0f : y;  // the origin gives 0, a NaN stays NaN
     }
     const float angle = toSingle(std::atan(double(y) / double(x)));
     if (x < 0) {

@@ -31,7 +31,8 @@ float solveKepler(double meanAnomaly, float eccentricity);
 // atan(y / x) rounded to single, plus pi when x < 0, else plus twoPi when
 // y < 0, each sum rounded to single.
 //  1. x = 0 (either sign) gives pi / 2 for y > 0, 3 pi / 2 for y < 0 and 0
-//     for the origin, rounded to single; the quotient is never formed.
+//     for the origin, rounded to single; the quotient is never formed. A NaN
+//     argument gives NaN.
 //  2. A y just below 0 with x > 0 gives twoPi itself, rounded to single.
 float quadrantArctangent(float y, float x, const BodyConstants& constants);
 

@@ -54,6 +54,7 @@ TEST(QuadrantArctangent, NonFiniteInputsGiveNaNOrAnAngle) {
     const float inf = std::numeric_limits<float>::infinity();
     EXPECT_TRUE(std::isnan(quadrantArctangent(nan, 1, c)));
     EXPECT_TRUE(std::isnan(quadrantArctangent(1, nan, c)));
+    EXPECT_TRUE(std::isnan(quadrantArctangent(nan, 0, c)));
     EXPECT_EQ(quadrantArctangent(1, inf, c), 0);
     EXPECT_EQ(quadrantArctangent(inf, 0, c), toSingle(c.pi / 2));
 }

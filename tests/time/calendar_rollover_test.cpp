@@ -81,6 +81,8 @@ TEST(CalendarRollover, CarriesMatchTheRoundByRoundLoop) {
         {"negative hour untouched", 30, -5, 3},
         {"negative day counts up", 0, 48, -1.7f},
         {"hour beyond 2^24 stops counting up", 1e9f, 16777215.0f, -1e8f},
+        {"hour below -2^24 counts up by twos, then ones", 1e9f, -16777218.0f, 3},
+        {"hour far below -2^24 cannot count up", 1e9f, -1e9f, 3},
     };
     for (const Case& c : cases) {
         expectSameCarry(c.name, {1988, 5, c.day, c.hour, c.minute});
