@@ -214,8 +214,8 @@ void Console::endProgram() {
     row_ = 1;
     column_ = 1;
     changed();
-    display_.present(screen_);
-    display_.finish();
+    // Not presented: the display keeps the last screen the user saw, which is
+    // what the program's entry point leaves behind when it finishes it.
     throw ProgramEnd{};
 }
 

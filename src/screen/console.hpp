@@ -70,8 +70,9 @@ public:
     // Both texts from one reading of the clock, the rounding carried into the date.
     ClockTexts clockNow();
 
-    // Returns the display to the start-up text mode and ends the program by
-    // throwing ProgramEnd.
+    // Returns the console to the start-up text mode and ends the program by
+    // throwing ProgramEnd. The cleared screen is not presented; the entry
+    // point finishes the display once.
     [[noreturn]] void endProgram();
 
     // The raster, for drawing in the graphics mode.

@@ -54,7 +54,7 @@ struct Snapshot {
 };
 
 struct ScriptRun {
-    std::map<std::string, Snapshot> snaps;
+    std::map<std::string, Snapshot> snaps;  // the snaps the program reached
     std::string finalText;  // what the display writes to standard output at the end
     std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
 
@@ -98,7 +98,8 @@ inline ScriptRun runScript(std::string_view script, std::string_view clock = "20
     }
     run.finalText = finalOutput.str();
     for (const screen::ScriptStep& step : steps) {
-        if (const auto* snap = std::get_if<screen::ScriptSnap>(&step)) {
+        const auto* snap = std::get_if<screen::ScriptSnap>(&step);
+        if (snap && std::filesystem::exists(directory / (snap->name + ".txt"))) {
             run.snaps[snap->name] = readSnapshot(directory, snap->name);
         }
     }

@@ -333,30 +333,32 @@ TEST_F(ConsoleTest, PollKeyReturnsNothingOneCharacterOrAnExtendedKey) {
     EXPECT_EQ(console.pollKey(), "\r");
 }
 
-TEST_F(ConsoleTest, EndProgramReturnsToTheClearedTextMode) {
+TEST_F(ConsoleTest, EndProgramReturnsToTheClearedTextModeAndLeavesTheLastScreenShown) {
     console.setGraphicsMode();
     console.printText("picture");
+    display.idle();
+    console.pollKey();  // presents the picture
     EXPECT_THROW(console.endProgram(), ProgramEnd);
-    EXPECT_TRUE(display.finished);
+    EXPECT_EQ(console.screen().mode, DisplayMode::text);
+    EXPECT_EQ(trimmedRow(console.screen(), 1), "");
+    // The display still holds the picture; the entry point finishes it once.
+    EXPECT_FALSE(display.finished);
     ASSERT_NE(display.lastPresented, nullptr);
-    EXPECT_EQ(display.lastPresented->mode, DisplayMode::text);
-    EXPECT_EQ(trimmedRow(*display.lastPresented, 1), "");
-    EXPECT_EQ(display.lastPresented->revision, console.screen().revision);
+    EXPECT_EQ(display.lastPresented->mode, DisplayMode::graphics);
+    EXPECT_EQ(trimmedRow(*display.lastPresented, 1), "picture");
 }
 
 TEST_F(ConsoleTest, QuitWhileAKeyIsAwaitedEndsTheProgram) {
     display.close();
     EXPECT_THROW(console.pollKey(), ProgramEnd);
-    EXPECT_TRUE(display.finished);
 
     FakeDisplay closing;
     Console entering(closing);
     closing.type("12");  // the script is used up before Enter
     float number = 3;
     EXPECT_THROW(entering.readEntry("Hours", number), ProgramEnd);
-    EXPECT_TRUE(closing.finished);
     EXPECT_EQ(number, 3);
-    EXPECT_EQ(closing.lastPresented->mode, DisplayMode::text);
+    EXPECT_EQ(trimmedRow(*closing.lastPresented, 1), "Hours? 12");
 }
 
 TEST_F(ConsoleTest, ClockTextsComeFromTheDisplaysClock) {
