@@ -24,3 +24,11 @@ add_test(NAME vantrill_refuses_an_unknown_argument
   COMMAND sh -c [[out=$("$0" --frobnicate 2>&1); status=$?; echo "$out"; test "$status" -eq 2 &&
 test "$out" = "vantrill: unexpected argument '--frobnicate'; try 'vantrill --help'"]]
           $<TARGET_FILE:vantrill>)
+
+# The README's screenshots are what the program draws now: they are made
+# again with the script display and compared byte for byte.
+add_executable(four_by_three tests/tools/four_by_three.cpp)
+target_link_libraries(four_by_three PRIVATE vantrill_screen)
+add_test(NAME screenshots_are_current
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/screenshots.sh --check
+          $<TARGET_FILE:vantrill> $<TARGET_FILE:four_by_three>)
