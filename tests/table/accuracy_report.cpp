@@ -1,0 +1,174 @@
+#include "accuracy_report.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <numbers>
+#include <sstream>
+#include <string_view>
+
+#include "table/ut_moment.hpp"
+
+namespace vantrill::table::testing {
+
+namespace {
+
+struct MoonMotion {
+    const char* name;
+    double radiusAt1Au;     // arcseconds: the orbit's radius seen from 1 AU
+    double degreesPerDay;   // along the orbit
+    Figure place;
+    Figure positionAngle;
+    ReferenceMoon ReferenceMoment::*reference;
+};
+
+constexpr std::array<MoonMotion, 2> moons{{
+    {"Phobos", 12.94, 1128.84406, Figure::phobosPlace, Figure::phobosPositionAngle,
+     &ReferenceMoment::phobos},
+    {"Deimos", 32.4, 285.16196, Figure::deimosPlace, Figure::deimosPositionAngle,
+     &ReferenceMoment::deimos},
+}};
+
+struct AccuracyConstants {
+    static constexpr double marsDegreesPerDay = 350.892;  // rotation
+    static constexpr double minutesPerDay = 1440;
+    // A moon this far out, in parts of its orbit's apparent radius, stands
+    // well clear of the disc: near its greatest elongations.
+    static constexpr double clearOfTheDisc = 0.6;
+};
+
+std::string format(const char* pattern, double value) {
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), pattern, value);
+    return text.data();
+}
+
+const char* figureName(Figure figure) {
+    switch (figure) {
+    case Figure::phobosPlace: return "Phobos' place relative to Mars";
+    case Figure::deimosPlace: return "Deimos' place relative to Mars";
+    case Figure::phobosPositionAngle: return "Phobos' position angle";
+    case Figure::deimosPositionAngle: return "Deimos' position angle";
+    case Figure::centralMeridian: return "Central meridian (sub-Earth longitude)";
+    case Figure::subEarthLatitude: return "Sub-Earth latitude";
+    case Figure::polePositionAngle: return "North pole's position angle";
+    }
+    return "";
+}
+
+std::string valueText(Figure figure, double value) {
+    switch (figure) {
+    case Figure::phobosPlace:
+    case Figure::deimosPlace: return format("%.1f\u2033", value);
+    case Figure::phobosPositionAngle:
+    case Figure::deimosPositionAngle: return format("%.1f\u00b0", value);
+    default: return format("%.2f\u00b0", value);
+    }
+}
+
+const std::vector<double>& errorsOf(const std::vector<FigureErrors>& errors, Figure figure) {
+    return errors[static_cast<std::size_t>(figure)].errors;
+}
+
+// The place errors as minutes of the moon's motion along its orbit, at the
+// orbit's apparent radius at each moment: a rough measure, since the motion
+// seen on the sky is foreshortened away from the disc's face.
+std::vector<double> placeErrorInMinutes(const MoonMotion& moon,
+                                        const std::vector<ReferenceMoment>& reference,
+                                        const std::vector<double>& placeErrors) {
+    std::vector<double> minutes;
+    for (std::size_t i = 0; i < reference.size(); ++i) {
+        const double radius = moon.radiusAt1Au / reference[i].distance;
+        const double arcsecondsPerMinute = radius * moon.degreesPerDay *
+                                           std::numbers::pi / 180 / AccuracyConstants::minutesPerDay;
+        minutes.push_back(placeErrors[i] / arcsecondsPerMinute);
+    }
+    return minutes;
+}
+
+// The position-angle errors at the moments when the moon stood clear of the disc.
+std::vector<double> angleErrorClearOfTheDisc(const MoonMotion& moon,
+                                             const std::vector<ReferenceMoment>& reference,
+                                             const std::vector<double>& angleErrors) {
+    std::vector<double> clear;
+    for (std::size_t i = 0; i < reference.size(); ++i) {
+        const double radius = moon.radiusAt1Au / reference[i].distance;
+        if ((reference[i].*moon.reference).separation >= AccuracyConstants::clearOfTheDisc * radius) {
+            clear.push_back(angleErrors[i]);
+        }
+    }
+    return clear;
+}
+
+void writeTable(const std::vector<FigureErrors>& errors, std::ostream& out) {
+    out << "| Figure | Median | 95th percentile | Maximum |\n|---|---:|---:|---:|\n";
+    for (const Figure figure : allFigures) {
+        const ErrorSummary s = summarise(errorsOf(errors, figure));
+        out << "| " << figureName(figure) << " | " << valueText(figure, s.median) << " | "
+            << valueText(figure, s.percentile95) << " | " << valueText(figure, s.maximum) << " |\n";
+    }
+}
+
+void writeMoonSentences(const MoonMotion& moon, const std::vector<ReferenceMoment>& reference,
+                        const std::vector<FigureErrors>& errors, std::ostream& out) {
+    const ErrorSummary place = summarise(errorsOf(errors, moon.place));
+    const ErrorSummary minutes =
+        summarise(placeErrorInMinutes(moon, reference, errorsOf(errors, moon.place)));
+    out << "- **" << moon.name << "' place**: " << moon.name << " stands within "
+        << valueText(moon.place, place.median) << " of where the table puts it at half the moments and within "
+        << valueText(moon.place, place.percentile95)
+        << " at 95 in 100. That is roughly " << format("%.0f", minutes.median) << " and "
+        << format("%.0f", minutes.percentile95) << " minutes of " << moon.name
+        << "' motion along its orbit, so take a listed greatest elongation as good to about "
+           "that many minutes.\n";
+    const std::vector<double> clear =
+        angleErrorClearOfTheDisc(moon, reference, errorsOf(errors, moon.positionAngle));
+    out << "- **" << moon.name << "' position angle**: it errs most when " << moon.name
+        << " passes close to the disc, where a small shift of its place swings the angle round; "
+           "at the "
+        << clear.size() << " moments when it stood clear of the disc (at least "
+        << format("%.0f", AccuracyConstants::clearOfTheDisc * 10)
+        << " tenths of its greatest distance out) the angle was off by "
+        << valueText(moon.positionAngle, summarise(clear).median) << " at the median and "
+        << valueText(moon.positionAngle, summarise(clear).maximum)
+        << " at most: the side of Mars and the direction to look are right.\n";
+}
+
+}  // namespace
+
+std::string accuracyReport(const std::vector<ReferenceMoment>& reference,
+                           const std::vector<FigureErrors>& errors) {
+    std::ostringstream out;
+    const auto [first, last] = std::minmax_element(
+        reference.begin(), reference.end(),
+        [](const ReferenceMoment& a, const ReferenceMoment& b) { return a.moment < b.moment; });
+    out << "The model's figures against what modern ephemerides give for " << reference.size()
+        << " moments from " << calendarMomentOf(first->moment).year << " to "
+        << calendarMomentOf(last->moment).year
+        << " (`tests/data/reference/`, whose README says how they were made). The errors are "
+           "those of the unrounded figures; the panel's rounding to whole degrees and "
+           "arcseconds adds up to half a unit more.\n\n";
+    writeTable(errors, out);
+    out << '\n';
+    for (const MoonMotion& moon : moons) {
+        writeMoonSentences(moon, reference, errors, out);
+    }
+    const ErrorSummary meridian = summarise(errorsOf(errors, Figure::centralMeridian));
+    const double turnMinutes = meridian.maximum / AccuracyConstants::marsDegreesPerDay *
+                               AccuracyConstants::minutesPerDay;
+    out << "- **Central meridian**: off by " << valueText(Figure::centralMeridian, meridian.median)
+        << " at the median and " << valueText(Figure::centralMeridian, meridian.maximum)
+        << " at most. Mars turns through that in " << format("%.0f", std::max(turnMinutes, 1.0))
+        << " minutes, so a feature crosses the middle of the disc within that of the time the "
+           "longitude suggests.\n";
+    out << "- **Sub-Earth latitude**: the tilt of the globe towards the Earth is right to "
+        << valueText(Figure::subEarthLatitude, summarise(errorsOf(errors, Figure::subEarthLatitude)).maximum)
+        << ", far less than the eye can see on the disc.\n";
+    out << "- **North pole's position angle**: right to "
+        << valueText(Figure::polePositionAngle,
+                     summarise(errorsOf(errors, Figure::polePositionAngle)).maximum)
+        << ": a polar cap lies where the pole line points.\n";
+    return out.str();
+}
+
+}  // namespace vantrill::table::testing

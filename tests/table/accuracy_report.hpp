@@ -1,0 +1,17 @@
+// The accuracy table in Markdown, with what each figure means at the eyepiece.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "accuracy_comparison.hpp"
+
+namespace vantrill::table::testing {
+
+// The block that README.md and docs/accuracy.md carry between their
+// accuracy-table markers: a sentence on the data, the table of median, 95th
+// percentile and maximum error per figure, and a sentence per figure.
+std::string accuracyReport(const std::vector<ReferenceMoment>& reference,
+                           const std::vector<FigureErrors>& errors);
+
+}  // namespace vantrill::table::testing

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "accuracy_comparison.hpp"
+#include "accuracy_report.hpp"
+
+namespace vantrill::table::testing {
+namespace {
+
+std::vector<ReferenceMoment> referenceFile(const char* name) {
+    const std::string path = std::string(VANTRILL_TEST_DATA_DIR) + "/reference/" + name;
+    const std::optional<std::string> text = readWholeFile(path);
+    EXPECT_TRUE(text.has_value()) << path;
+    std::string problem;
+    const auto moments = readReferenceSky(text.value_or(""), problem);
+    EXPECT_TRUE(moments.has_value()) << problem;
+    return moments.value_or(std::vector<ReferenceMoment>{});
+}
+
+TEST(ReferenceSky, ReadsBothFiles) {
+    const std::vector<ReferenceMoment> wide = referenceFile("sky-1900-2100.json");
+    ASSERT_EQ(wide.size(), 58u);
+    EXPECT_EQ(wide.front().utc, "1988-09-22T03:00Z");
+    EXPECT_DOUBLE_EQ(wide.front().phobos.separation, 32.774869);
+    EXPECT_DOUBLE_EQ(wide.front().subEarthLongitude, 325.221805);
+    const std::vector<ReferenceMoment> dense = referenceFile("sky-2003-08-27-dense.json");
+    ASSERT_GT(dense.size(), 100u);
+    for (std::size_t i = 1; i < dense.size(); ++i) {
+        EXPECT_EQ(dense[i].moment.seconds - dense[i - 1].moment.seconds, 600) << dense[i].utc;
+    }
+}
+
+TEST(ReferenceSky, RefusesTextThatIsNotTheReferenceData) {
+    const char* texts[] = {"", "{}", "[{\"utc\":\"1988-09-22T03:00Z\"}]", "[{\"utc\":\"yesterday\"}]",
+                           "[1, 2", "[{\"utc\":\"1988-09-22T03:00Z\",}]"};
+    for (const char* text : texts) {
+        std::string problem;
+        EXPECT_FALSE(readReferenceSky(text, problem).has_value()) << text;
+        EXPECT_FALSE(problem.empty()) << text;
+    }
+}
+
+TEST(AccuracyComparison, TakesAngleDifferencesTheShortWayRound) {
+    const struct {
+        double a, b, difference;
+    } cases[] = {{10, 350, 20}, {350, 10, -20}, {725, 5, 0}, {90, 300, 150}, {0.25, 0, 0.25}};
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(angleDifference(c.a, c.b), c.difference) << c.a << " " << c.b;
+    }
+    EXPECT_DOUBLE_EQ(std::fabs(angleDifference(180, 0)), 180);
+}
+
+TEST(AccuracyComparison, MeasuresPlacesOnTheSky) {
+    const struct {
+        double angleA, separationA, angleB, separationB, distance;
+    } cases[] = {{90, 10, 90, 7, 3}, {90, 10, 270, 10, 20}, {0, 3, 90, 4, 5}, {359, 0, 123, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(placeDistance(c.angleA, c.separationA, c.angleB, c.separationB), c.distance, 1e-12);
+    }
+}
+
+TEST(AccuracyComparison, SummarisesByMedianNearestRankPercentileAndMaximum) {
+    const struct {
+        std::vector<double> errors;
+        double median, percentile95, maximum;
+    } cases[] = {
+        {{3, 1, 2}, 2, 3, 3},
+        {{4, 1, 3, 2}, 2.5, 4, 4},
+        {{20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 10.5, 19, 20},
+        {{7}, 7, 7, 7},
+    };
+    for (const auto& c : cases) {
+        const ErrorSummary s = summarise(c.errors);
+        EXPECT_DOUBLE_EQ(s.median, c.median);
+        EXPECT_DOUBLE_EQ(s.percentile95, c.percentile95);
+        EXPECT_DOUBLE_EQ(s.maximum, c.maximum);
+    }
+}
+
+// The model is simple, but a unit or a sign taken the wrong way in the
+// comparison would show as errors of tens or hundreds of degrees.
+TEST(AccuracyComparison, LinesUpWithTheModelsConventions) {
+    const std::vector<ReferenceMoment> reference = referenceFile("sky-1900-2100.json");
+    ephemeris::BodyConstants constants;
+    ephemeris::initBodyConstants(constants);
+    const std::vector<FigureErrors> errors = compareWithReference(reference, constants);
+    ASSERT_EQ(errors.size(), std::size(allFigures));
+    for (const FigureErrors& figure : errors) {
+        EXPECT_EQ(figure.errors.size(), reference.size());
+    }
+    const auto maximum = [&](Figure f) { return summarise(errors[static_cast<std::size_t>(f)].errors).maximum; };
+    const auto median = [&](Figure f) { return summarise(errors[static_cast<std::size_t>(f)].errors).median; };
+    EXPECT_LT(median(Figure::phobosPlace), 5.0);
+    EXPECT_LT(median(Figure::deimosPlace), 5.0);
+    EXPECT_LT(median(Figure::phobosPositionAngle), 20.0);
+    EXPECT_LT(median(Figure::deimosPositionAngle), 20.0);
+    EXPECT_LT(maximum(Figure::centralMeridian), 5.0);
+    EXPECT_LT(maximum(Figure::subEarthLatitude), 1.0);
+    EXPECT_LT(maximum(Figure::polePositionAngle), 1.0);
+
+    const std::string report = accuracyReport(reference, errors);
+    EXPECT_NE(report.find("58 moments from 1900 to 2100"), std::string::npos) << report;
+    EXPECT_NE(report.find("| Central meridian (sub-Earth longitude) |"), std::string::npos);
+    EXPECT_EQ(report.find("nan"), std::string::npos);
+    EXPECT_EQ(report.find("accuracy-table:"), std::string::npos);  // the markers are the script's
+}
+
+}  // namespace
+}  // namespace vantrill::table::testing
