@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "numeric/rounding.hpp"
@@ -25,6 +29,20 @@ struct ConsoleColours {
 
 constexpr char redoMessage[] = "Redo from start";
 constexpr char promptEnd[] = "? ";
+
+// For each glyph line (bit 7 the leftmost pixel), the eight pixels as bytes
+// in memory order, 0xFF where the glyph is lit: a cell line is then drawn
+// with one mask and one eight-byte store instead of eight tests.
+constexpr std::array<std::uint64_t, 256> litPixelMasks = [] {
+    std::array<std::uint64_t, 256> masks{};
+    for (unsigned bits = 0; bits < masks.size(); ++bits) {
+        for (unsigned x = 0; x < 8; ++x) {
+            if (bits & (0x80u >> x)) masks[bits] |= std::uint64_t{0xFF} << (8 * x);
+        }
+    }
+    return masks;
+}();
+static_assert(std::endian::native == std::endian::little, "the masks are laid out for little-endian memory");
 
 // A cell of the grid, 1-based; column 81 is the pending wrap.
 struct Place {
@@ -256,12 +274,12 @@ void Console::drawCell(int row, int column) {
     const std::uint8_t colour = screen_.cell(row, column).attribute;
     const int left = (column - 1) * GlyphSize::width;
     const int top = (row - 1) * GlyphSize::height;
+    static_assert(GlyphSize::width == 8 && ConsoleColours::cellBackground == 0);
+    const std::uint64_t ink = std::uint64_t{colour} * 0x0101010101010101u;
     for (int line = 0; line < GlyphSize::height; ++line) {
         std::uint8_t* pixel = &screen_.raster.pixels[static_cast<std::size_t>((top + line) * RasterSize::width + left)];
-        const std::uint8_t bits = glyph[static_cast<std::size_t>(line)];
-        for (int x = 0; x < GlyphSize::width; ++x) {
-            pixel[x] = (bits & (0x80u >> x)) ? colour : ConsoleColours::cellBackground;
-        }
+        const std::uint64_t pixels = litPixelMasks[glyph[static_cast<std::size_t>(line)]] & ink;
+        std::memcpy(pixel, &pixels, sizeof pixels);
     }
 }
 
