@@ -1,7 +1,7 @@
 // vantrill_accuracy REFERENCE.json: compares the model's figures with the
 // reference positions of modern ephemerides and prints the accuracy table
 // in Markdown. scripts/accuracy-table.sh runs it and puts the table into
-// README.md and docs/accuracy.md.
+// README.md, between the accuracy-table markers.
 #include <iostream>
 #include <string>
 

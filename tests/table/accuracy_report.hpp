@@ -8,9 +8,9 @@
 
 namespace vantrill::table::testing {
 
-// The block that README.md and docs/accuracy.md carry between their
-// accuracy-table markers: a sentence on the data, the table of median, 95th
-// percentile and maximum error per figure, and a sentence per figure.
+// The block that README.md carries between its accuracy-table markers: a
+// sentence on the data, the table of median, 95th percentile and maximum
+// error per figure, and a sentence per figure.
 std::string accuracyReport(const std::vector<ReferenceMoment>& reference,
                            const std::vector<FigureErrors>& errors);
 
