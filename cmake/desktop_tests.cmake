@@ -32,3 +32,10 @@ target_link_libraries(four_by_three PRIVATE vantrill_screen)
 add_test(NAME screenshots_are_current
   COMMAND ${CMAKE_SOURCE_DIR}/scripts/screenshots.sh --check
           $<TARGET_FILE:vantrill> $<TARGET_FILE:four_by_three>)
+
+# A wrong display setting or script, and a window with no display server to
+# show it, each give one clear line and their exit status.
+if(VANTRILL_BUILD_WINDOW)
+  add_test(NAME display_choice_errors
+    COMMAND sh ${CMAKE_SOURCE_DIR}/tests/app/display_choice_errors.sh $<TARGET_FILE:vantrill>)
+endif()

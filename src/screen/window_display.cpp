@@ -59,6 +59,13 @@ constexpr std::array<KeyMapping, 25> keyMappings{{
 
 std::string sdlError(std::string_view what) { return std::string(what) + ": " + SDL_GetError(); }
 
+// Video drivers that show nothing on any screen; used only when named in
+// SDL_VIDEODRIVER.
+bool shownNowhere(const char* driver) {
+    const std::string_view name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy";
+}
+
 class WindowDisplay final : public Display {
 public:
     explicit WindowDisplay(std::optional<LocalMoment> clockStart);
@@ -116,6 +123,12 @@ void WindowDisplay::open() {
         failOpening("cannot start the video system");
     }
     videoStarted_ = true;
+    if (!SDL_getenv("SDL_VIDEODRIVER") && shownNowhere(SDL_GetCurrentVideoDriver())) {
+        // SDL falls back to a driver that draws into memory when no display
+        // server can be reached: the program would run unseen.
+        close();
+        throw WindowUnavailable{"no display server found: DISPLAY and WAYLAND_DISPLAY reach none"};
+    }
 
     SDL_Rect usable{0, 0, 640, 480};
     SDL_GetDisplayUsableBounds(0, &usable);

@@ -39,7 +39,9 @@ struct WindowUnavailable {
 // clock starts at that moment and runs on in real time.
 //
 // Throws: WindowUnavailable when SDL cannot open the video system, the
-// window, a renderer or the texture. Failures after that go through
+// window, a renderer or the texture, and when the only video driver SDL
+// finds shows nothing (its offscreen or dummy driver, unless SDL_VIDEODRIVER
+// names it). Failures after that go through
 // failPlatform.
 std::unique_ptr<Display> openWindowDisplay(std::optional<LocalMoment> clockStart);
 
