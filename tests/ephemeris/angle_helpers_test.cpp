@@ -6,17 +6,12 @@
 #include <limits>
 
 #include "numeric/rounding.hpp"
+#include "sky.hpp"
 
 namespace vantrill::ephemeris {
 namespace {
 
 using numeric::toSingle;
-
-BodyConstants constants() {
-    BodyConstants c;
-    initBodyConstants(c);
-    return c;
-}
 
 TEST(QuadrantArctangent, QuadrantsAndAxes) {
     const BodyConstants c = constants();

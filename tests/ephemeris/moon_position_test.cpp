@@ -14,12 +14,6 @@ namespace {
 
 using numeric::toSingle;
 
-BodyConstants constants() {
-    BodyConstants c;
-    initBodyConstants(c);
-    return c;
-}
-
 timekeeping::TimeArguments argumentsAt(const timekeeping::Observation& observation) {
     timekeeping::TimeArguments arguments;
     timekeeping::computeTimeArguments(observation, arguments);

@@ -5,17 +5,12 @@
 #include "ephemeris/meridian_angle.hpp"
 #include "numeric/rounding.hpp"
 #include "time/julian_date.hpp"
+#include "sky.hpp"
 
 namespace vantrill::ephemeris {
 namespace {
 
 using numeric::toSingle;
-
-BodyConstants constants() {
-    BodyConstants c;
-    initBodyConstants(c);
-    return c;
-}
 
 MarsOrientation poleAt(const timekeeping::Observation& observation) {
     timekeeping::TimeArguments arguments;

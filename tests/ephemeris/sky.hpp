@@ -1,9 +1,17 @@
-// Every record of one full computation, for the ephemeris tests.
+// The body constants and every record of one full computation, for the
+// ephemeris tests.
 #pragma once
 
 #include "ephemeris/compute_positions.hpp"
 
 namespace vantrill::ephemeris {
+
+// The body constants as the start-up sets them.
+inline BodyConstants constants() {
+    BodyConstants c;
+    initBodyConstants(c);
+    return c;
+}
 
 struct Sky {
     BodyConstants constants;
