@@ -13,6 +13,7 @@ struct ClockUnits {
     static constexpr int minutesPerHour = 60;
     static constexpr int hoursPerDay = 24;
     static constexpr int monthsPerYear = 12;
+    static constexpr int yearsShown = 10000;  // a four-digit year field
     static constexpr double roundingFraction = 0.5;  // of a second: from here the second rounds up
 };
 
@@ -71,10 +72,13 @@ std::string timeText(const LocalDateTime& rounded) {
            twoDigits(static_cast<int>(rounded.second));
 }
 
+// The year field has four digits and rolls over as the time of day does:
+// the carry of 9999-12-31 23:59:59.5 shows the year 0000, never a fifth digit
+// that would shift the fields after it.
 std::string dateText(const LocalDateTime& moment) {
-    assert(moment.year >= 0 && moment.year <= 9999);
+    assert(moment.year >= 0);
     char year[8];
-    std::snprintf(year, sizeof year, "%04d", moment.year);
+    std::snprintf(year, sizeof year, "%04d", moment.year % ClockUnits::yearsShown);
     return twoDigits(moment.month) + '-' + twoDigits(moment.day) + '-' + year;
 }
 

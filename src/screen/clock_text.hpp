@@ -21,7 +21,9 @@ std::string clockTimeText(const LocalDateTime& moment);
 std::string clockDateText(const LocalDateTime& moment);
 
 // Both texts of one clock reading, with the rounding of the seconds carried
-// into the date: 23:59:59.5 on December 31 gives 00:00:00 on January 1.
+// into the date: 23:59:59.5 on December 31 gives 00:00:00 on January 1. The
+// date shows the last four digits of the year, so a carry past the year 9999
+// shows 0000 as the time shows 00:00:00.
 ClockTexts clockTexts(const LocalDateTime& moment);
 
 }  // namespace vantrill::screen
