@@ -1,0 +1,112 @@
+// The whole program on the scripted headless display, in-process, as
+// `VANTRILL_DISPLAY=script vantrill` runs it.
+//
+// An input is either
+//   - a key script as the program reads it from standard input, with an
+//     optional first line "@YYYY-MM-DDTHH:MM:SS[.ff]" for the clock at start
+//     (a malformed script or clock is not a run and is rejected); or
+//   - byte 1 followed by bytes that build a script (keyProgramOf).
+// Every run ends: each pass of the main cycle, each pass of a hold and each
+// key of an entry takes one step of the script, the used-up script ends the
+// program, and the polls that {idle} adds are capped per input.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "driver/program_state.hpp"
+#include "driver/scale_entries.hpp"
+#include "driver/start_up.hpp"
+#include "fuzz_check.hpp"
+#include "key_program.hpp"
+#include "screen/clock_setting.hpp"
+#include "screen/console.hpp"
+#include "screen/script_display.hpp"
+#include "screen/script_parser.hpp"
+
+namespace vantrill::fuzzing {
+namespace {
+
+struct RunLimits {
+    static constexpr long long idlePolls = 256;  // polls that all {idle} of one input add, at most
+    static constexpr std::uint8_t keyProgramMark = 1;
+};
+
+constexpr std::string_view defaultClock = "2003-08-27T10:00:00";
+
+// Cuts the {idle} counts so that together they stay within the limit.
+void capIdlePolls(screen::Script& script) {
+    long long left = RunLimits::idlePolls;
+    for (screen::ScriptStep& step : script) {
+        if (auto* idle = std::get_if<screen::ScriptIdle>(&step)) {
+            idle->polls = std::min(idle->polls, left);
+            left -= idle->polls;
+        }
+    }
+}
+
+std::optional<KeyProgram> programOf(std::string_view input) {
+    if (!input.empty() && static_cast<std::uint8_t>(input.front()) == RunLimits::keyProgramMark) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(input.data());
+        return keyProgramOf(std::span(bytes + 1, input.size() - 1));
+    }
+    if (!input.empty() && input.front() == '@') {
+        const std::size_t end = input.find('\n');
+        if (end == std::string_view::npos) return std::nullopt;
+        return KeyProgram{std::string(input.substr(1, end - 1)), std::string(input.substr(end + 1))};
+    }
+    return KeyProgram{std::string(defaultClock), std::string(input)};
+}
+
+std::size_t lineCount(const std::string& text) {
+    std::size_t lines = 0;
+    for (const char c : text) lines += c == '\n';
+    return lines;
+}
+
+void run(const screen::Script& script, screen::LocalMoment clock) {
+    std::ostringstream finalText;
+    screen::ScriptDisplay display(script, clock, {}, finalText);
+    auto console = std::make_unique<screen::Console>(display);
+    auto state = std::make_unique<driver::ProgramState>();
+    try {
+        driver::runProgram(*console, *state);
+    } catch (const screen::ProgramEnd&) {
+    }
+    display.finish();
+    require(lineCount(finalText.str()) == static_cast<std::size_t>(screen::TextGridSize::rows),
+            "the last screen's text has 25 lines");
+    // The entries set the magnification only together with a showable scale.
+    require(state->settings.magnification == 0 || driver::scaleShowable(state->settings),
+            "the scale in force can be drawn and shown");
+}
+
+}  // namespace
+}  // namespace vantrill::fuzzing
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace vantrill;
+    using namespace vantrill::fuzzing;
+    const std::optional<KeyProgram> program =
+        programOf(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!program) return -1;
+    screen::Script script;
+    screen::LocalMoment clock;
+    try {
+        clock = screen::parseClockSetting(program->clock);
+        script = screen::parseScript(program->script, false);
+    } catch (const screen::ClockSettingError&) {
+        return -1;
+    } catch (const screen::ScriptError&) {
+        return -1;
+    }
+    capIdlePolls(script);
+    run(script, clock);
+    return 0;
+}
