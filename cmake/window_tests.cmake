@@ -1,0 +1,35 @@
+# The window display as a person uses it: the program in a window on a
+# virtual X server, typed to with xdotool and read back with xwd. Two
+# test-only tools: one compares a window dump with a script display
+# snapshot, the other asks the window to close as a window manager does.
+if(NOT VANTRILL_BUILD_TESTS OR NOT VANTRILL_BUILD_WINDOW OR NOT TARGET vantrill)
+  return()
+endif()
+
+find_package(X11 REQUIRED)
+
+add_executable(window_capture_compare tests/tools/window_capture_compare.cpp
+  tests/tools/xwd_image.cpp tests/tools/palette_png.cpp)
+target_link_libraries(window_capture_compare PRIVATE vantrill_screen)
+
+add_executable(window_close_request tests/tools/window_close_request.cpp)
+target_link_libraries(window_close_request PRIVATE X11::X11)
+
+# Exit status 77 is a skip: Xvfb, xdotool or xwd is not installed. The lock
+# keeps it from running beside any other test that starts an X server.
+add_test(NAME window_session
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window/window_session.sh $<TARGET_FILE:vantrill>
+          $<TARGET_FILE:window_capture_compare> $<TARGET_FILE:window_close_request>)
+set_tests_properties(window_session PROPERTIES
+  TIMEOUT 120 SKIP_RETURN_CODE 77 RESOURCE_LOCK x_server)
+
+# Under the sanitizers the window is drawn by SDL's software renderer. The
+# default OpenGL renderer brings Mesa's driver, which keeps a few blocks that
+# LeakSanitizer reports at exit and cannot name: the driver is unloaded when
+# SDL closes the X display, so no suppression can match it. The program's
+# own side (the frames it presents, the keys, the close request) is the same
+# with either renderer, and the normal build tests the OpenGL one.
+if(VANTRILL_SANITIZE)
+  set_property(TEST window_session PROPERTY ENVIRONMENT
+    SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0)
+endif()

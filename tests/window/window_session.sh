@@ -1,0 +1,217 @@
+#!/usr/bin/env bash
+# The window display as a person uses it, on a virtual X server (Xvfb): the
+# keys are typed with xdotool, the window is read back with xwd and compared
+# pixel for pixel with snapshots that the script display takes of the same
+# session.
+#
+#   person      the usage agreement, its key, the five entries typed one by
+#               one (2003, 8, 27, 12, 40) and the eyepiece's Enter, each
+#               screen waited for; the window resized to a wide and to a tall
+#               shape (black bars at the sides, then above and below); q ends
+#               the program with status 0
+#   type-ahead  the whole sequence and an e typed at once as soon as the
+#               window appears, so that the e arrives while the program
+#               computes and draws: no key is lost, so the eyepiece question
+#               appears after the first drawing; closing the window
+#               while that entry waits for a key ends the program with status 0
+#   close       closing the window in the telescope view, where the program
+#               follows the clock, ends it with status 0
+#
+# Closing is the window manager's close request (WM_DELETE_WINDOW), which is
+# what a click on the close button sends.
+#
+# The clock is set, so the values the entries offer do not depend on when the
+# test runs. The window's clock runs on from that moment; the panel shows the
+# moment entered, and clock following would step the picture only when the
+# clock's minute has moved on by two, two minutes after the start: longer
+# than the test may run.
+#
+#   window_session.sh VANTRILL WINDOW_CAPTURE_COMPARE WINDOW_CLOSE_REQUEST
+#
+# Exit status 77 (skipped) when Xvfb, xdotool or xwd is missing.
+set -euo pipefail
+
+if [ $# -ne 3 ]; then
+    echo "usage: window_session.sh VANTRILL WINDOW_CAPTURE_COMPARE WINDOW_CLOSE_REQUEST" >&2
+    exit 2
+fi
+program=$1
+compare=$2
+close_request=$3
+
+for tool in Xvfb xdotool xwd; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "window_session: $tool is not installed; skipped"
+        exit 77
+    fi
+done
+
+here=$(cd "$(dirname "$0")" && pwd)
+clock=2003-08-27T12:40:00
+server_wait=10    # seconds for Xvfb to take connections
+window_wait=30    # seconds for the window to appear
+picture_wait=30   # seconds for a screen to appear in the window
+exit_wait=20      # seconds for the program to end
+
+# Libraries that SDL loads (the X client libraries, Mesa) keep allocations
+# for the life of the process; the suppressions name only those.
+# SDL keeps libdbus's connection for the life of the process (it shuts
+# D-Bus down only when asked to, as other libraries may still use it), so a
+# build with LeakSanitizer would report it at exit; the suppression names
+# that library alone.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
+
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+# Ends a process this script started: SIGTERM, which SDL turns into a quit
+# event, then SIGKILL if it is still there after a few seconds (a program
+# that hangs never reads that event).
+stop() {
+    local pid=$1 tries=0
+    kill "$pid" 2>/dev/null || true
+    while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 30 ]; do
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+cleanup() {
+    if [ -n "$program_pid" ]; then stop "$program_pid"; fi
+    if [ -n "$xvfb_pid" ]; then stop "$xvfb_pid"; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "window_session: FAILED: $*" >&2
+    for log in "$work"/*.err; do
+        [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; } >&2
+    done
+    exit 1
+}
+
+# Seconds since the epoch, with a fraction, for deadlines.
+now() { date +%s.%N; }
+before() { awk -v now="$(now)" -v deadline="$1" 'BEGIN { exit !(now < deadline) }'; }
+deadline_in() { awk -v now="$(now)" -v span="$1" 'BEGIN { printf "%.3f", now + span }'; }
+
+start_server() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
+    xvfb_pid=$!
+    local deadline
+    deadline=$(deadline_in "$server_wait")
+    until grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null; do
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended at start"
+        before "$deadline" || fail "Xvfb took no display number within $server_wait s"
+        sleep 0.1
+    done
+    export DISPLAY=":$(cat "$work/display")"
+    unset WAYLAND_DISPLAY
+    export SDL_VIDEODRIVER=x11
+    echo "window_session: Xvfb on $DISPLAY"
+}
+
+# The script display's snapshots of the same session: the usage agreement,
+# the entries filled in, the first drawing and the eyepiece question that e
+# opens.
+take_snapshots() {
+    mkdir "$work/snaps"
+    printf '%s' '{snap agreement}{enter}2003{enter}8{enter}27{enter}12{enter}40{enter}{snap entries}{enter}{snap view}e{snap eyepiece}' |
+        VANTRILL_DISPLAY=script VANTRILL_CLOCK=$clock VANTRILL_SNAP_DIR="$work/snaps" \
+            "$program" >/dev/null 2>"$work/script.err" || fail "the script display's session"
+}
+
+# Starts the program in a window; sets program_pid and window.
+start_program() {
+    local name=$1
+    VANTRILL_CLOCK=$clock "$program" >"$work/$name.out" 2>"$work/$name.err" &
+    program_pid=$!
+    window=$(timeout "$window_wait" xdotool search --sync --onlyvisible --name '^Vantrill$' | head -n 1) ||
+        fail "$name: no window titled Vantrill within $window_wait s"
+    timeout "$window_wait" xdotool windowfocus --sync "$window" || fail "$name: the window takes no focus"
+}
+
+# Waits until the window shows the snapshot.
+wait_for_screen() {
+    local name=$1 snap=$2 deadline
+    deadline=$(deadline_in "$picture_wait")
+    until xwd -silent -id "$window" -out "$work/window.xwd" &&
+        "$compare" "$work/window.xwd" "$work/snaps/$snap.png" >"$work/compare.log" 2>&1; do
+        kill -0 "$program_pid" 2>/dev/null || fail "$name: the program ended before showing $snap"
+        if ! before "$deadline"; then
+            cat "$work/compare.log" >&2
+            fail "$name: the window did not show $snap within $picture_wait s"
+        fi
+        sleep 0.2
+    done
+    echo "window_session: $name: the window shows $snap ($(head -n 1 "$work/compare.log"))"
+}
+
+# Resizes the window and waits for the picture drawn at the new size.
+resize_to() {
+    local width=$1 height=$2
+    xdotool windowsize "$window" "$width" "$height"
+    wait_for_screen "person" view
+    grep -q "^window ${width}x${height}," "$work/compare.log" ||
+        fail "person: the window is not ${width}x${height}: $(head -n 1 "$work/compare.log")"
+}
+
+# Waits for the program to end and checks its exit status.
+expect_exit() {
+    local name=$1 deadline status
+    deadline=$(deadline_in "$exit_wait")
+    while kill -0 "$program_pid" 2>/dev/null; do
+        before "$deadline" || fail "$name: the program did not end within $exit_wait s"
+        sleep 0.1
+    done
+    if wait "$program_pid"; then status=0; else status=$?; fi
+    program_pid=""
+    [ "$status" -eq 0 ] || fail "$name: the program ended with status $status"
+    echo "window_session: $name: the program ended with status 0"
+}
+
+person() {
+    start_program person
+    wait_for_screen person agreement
+    xdotool key Return
+    for value in 2003 8 27 12 40; do
+        xdotool type "$value"
+        xdotool key Return
+    done
+    wait_for_screen person entries
+    xdotool key Return
+    wait_for_screen person view
+    resize_to 1000 600
+    resize_to 700 900
+    # The comparison tells pictures apart: the drawing is not the agreement.
+    if "$compare" "$work/window.xwd" "$work/snaps/agreement.png" >/dev/null 2>&1; then
+        fail "person: the telescope view passes for the usage agreement"
+    fi
+    xdotool key q
+    expect_exit person
+}
+
+type_ahead() {
+    start_program type-ahead
+    xdotool key --delay 1 Return 2 0 0 3 Return 8 Return 2 7 Return 1 2 Return 4 0 Return Return e
+    wait_for_screen type-ahead eyepiece
+    "$close_request" "$window" || fail "type-ahead: no close request sent"
+    expect_exit type-ahead
+}
+
+close_in_view() {
+    start_program close
+    xdotool key --delay 1 Return 2 0 0 3 Return 8 Return 2 7 Return 1 2 Return 4 0 Return Return
+    wait_for_screen close view
+    "$close_request" "$window" || fail "close: no close request sent"
+    expect_exit close
+}
+
+start_server
+take_snapshots
+person
+type_ahead
+close_in_view
+echo "window_session: passed"
