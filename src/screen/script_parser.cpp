@@ -209,6 +209,9 @@ private:
         }
         script_.emplace_back(tokenStep(name, blank != std::string_view::npos, argument,
                                        tokenPosition, argumentPosition));
+        if (const auto* pause = std::get_if<ScriptWait>(&script_.back())) {
+            addWait(pause->duration, tokenPosition);
+        }
         // The token's characters: all ASCII when it was taken, so bytes count as columns.
         position_.column += static_cast<int>(close - index_ + 1);
         index_ = close + 1;
@@ -265,6 +268,15 @@ private:
                                              (hasArgument ? " with an argument" : ""));
     }
 
+    void addWait(std::chrono::microseconds duration, ScriptPosition tokenPosition) {
+        totalWait_ += duration;
+        if (totalWait_ > std::chrono::seconds{ScriptLimits::totalWaitSeconds}) {
+            throw ScriptError(tokenPosition, "the waits add up to more than " +
+                                                 std::to_string(ScriptLimits::totalWaitSeconds) +
+                                                 " seconds");
+        }
+    }
+
     static void requireArgument(bool present, std::string_view name, std::string_view what,
                                 ScriptPosition tokenPosition) {
         if (!present) {
@@ -278,6 +290,7 @@ private:
     std::size_t index_ = 0;
     ScriptPosition position_;
     Script script_;
+    std::chrono::microseconds totalWait_{0};  // of the {wait} steps so far
 };
 
 }  // namespace

@@ -34,6 +34,9 @@ namespace vantrill::screen {
 
 struct ScriptLimits {
     static constexpr long long waitSeconds = 1'000'000'000;  // seconds of one {wait}, at most
+    // Seconds of all {wait} of a script together, at most (some 3,169 years):
+    // from any clock setting the clock stays within the calendar's years.
+    static constexpr long long totalWaitSeconds = 100'000'000'000;
     static constexpr int waitFractionDigits = 6;             // digits after the point, at most
     static constexpr long long idlePolls = 1'000'000'000;    // polls of one {idle}, at most
 };
@@ -78,8 +81,9 @@ private:
 // Throws: ScriptError at the first fault: a byte that is not UTF-8, a
 // character that code page 437 cannot show as a typed character, a control
 // character other than tab, line feed and carriage return, an unclosed or
-// unknown token, a missing or malformed argument, or a {snap} when no
-// snapshot directory is given. The position is that of the token's "{", or
+// unknown token, a missing or malformed argument, waits that add up to more
+// than ScriptLimits::totalWaitSeconds, or a {snap} when no snapshot
+// directory is given. The position is that of the token's "{", or
 // of its argument when the argument is at fault.
 Script parseScript(std::string_view text, bool snapDirectoryGiven);
 

@@ -1,11 +1,16 @@
 // Inputs that fuzzing found to break the screen services, kept as cases.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
 #include <vector>
 
+#include "screen/clock_setting.hpp"
 #include "screen/clock_text.hpp"
 #include "screen/console.hpp"
 #include "screen/fake_display.hpp"
+#include "screen/script_display.hpp"
+#include "screen/script_parser.hpp"
 
 namespace vantrill::screen {
 namespace {
@@ -43,6 +48,40 @@ TEST(FuzzRegressions, TheConsoleClockAtTheEndOfTheYear9999) {
     EXPECT_EQ(texts.date, "01-01-0000");
     EXPECT_EQ(texts.time, "00:00:00");
     EXPECT_EQ(console.clockDate(), "12-31-9999");
+}
+
+std::string longestWaits(int count) {
+    std::string script;
+    for (int k = 0; k < count; ++k) script += "{wait 1000000000}";
+    return script;
+}
+
+// A thousand waits of the longest kind moved the script display's clock some
+// 31,700 years on, past the years the calendar can hold: the date then read
+// as a negative year. The waits of a script now add up to some 3,169 years
+// at most.
+TEST(FuzzRegressions, TheWaitsOfAScriptAddUpToALimitedTime) {
+    const std::string withinLimit = longestWaits(100);
+    const Script script = parseScript(withinLimit + "x", false);
+    std::ostringstream finalText;
+    ScriptDisplay display(script, parseClockSetting("2003-08-27T10:00:00"), {}, finalText);
+    const KeyEvent key = display.readKey(KeyWait::block);
+    EXPECT_EQ(key.key.character, 'x');
+    const LocalDateTime moved = display.now();
+    EXPECT_EQ(moved.year, 5172);
+    EXPECT_EQ(moved.month, 7);
+    EXPECT_EQ(moved.day, 11);
+    EXPECT_EQ(clockTexts(moved).date, "07-11-5172");
+    EXPECT_EQ(clockTexts(moved).time, "19:46:40");
+
+    try {
+        parseScript(withinLimit + "x{wait 0.000001}", false);
+        ADD_FAILURE() << "waits beyond the limit were taken";
+    } catch (const ScriptError& error) {
+        EXPECT_EQ(error.position().line, 1);
+        EXPECT_EQ(error.position().column, 100 * 17 + 2);  // the "{" after the x
+        EXPECT_EQ(error.description(), "the waits add up to more than 100000000000 seconds");
+    }
 }
 
 }  // namespace
