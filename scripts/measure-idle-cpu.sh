@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Measures the CPU that the program uses while it sits in the telescope view
+# following the clock in its window: on a virtual X server (Xvfb), the
+# entries are typed with xdotool (27 August 2003, 12:40, eyepiece 40), the
+# first drawing is given time to finish, and then the process's user and
+# system time (/proc/PID/stat, all threads) is read over ten seconds.
+#
+#   scripts/measure-idle-cpu.sh PROGRAM
+#
+# Prints the CPU time as a percentage of one core, and how often the main
+# thread woke up (voluntary context switches per second). The clock starts
+# at 12:40:00, so the step that clock following makes every two minutes does
+# not fall inside the measurement: the figure is the idle program alone.
+set -euo pipefail
+
+if [ $# -ne 1 ]; then
+    echo "usage: scripts/measure-idle-cpu.sh PROGRAM" >&2
+    exit 2
+fi
+program=$1
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "measure-idle-cpu: $tool is not installed" >&2; exit 1; }
+done
+
+settle_seconds=3     # for the first drawing to finish after the last key
+measure_seconds=10
+
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+stop() {
+    local pid=$1 tries=0
+    kill "$pid" 2>/dev/null || true
+    while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 30 ]; do
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+cleanup() {
+    if [ -n "$program_pid" ]; then stop "$program_pid"; fi
+    if [ -n "$xvfb_pid" ]; then stop "$xvfb_pid"; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
+    sleep 0.1
+done
+grep -q '^[0-9][0-9]*$' "$work/display" || { echo "measure-idle-cpu: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY
+export SDL_VIDEODRIVER=x11
+
+VANTRILL_CLOCK=2003-08-27T12:40:00 "$program" >"$work/program.out" 2>"$work/program.err" &
+program_pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vantrill$' | head -n 1)
+timeout 30 xdotool windowfocus --sync "$window"
+xdotool key --delay 20 Return 2 0 0 3 Return 8 Return 2 7 Return 1 2 Return 4 0 Return Return
+sleep "$settle_seconds"
+kill -0 "$program_pid" 2>/dev/null || { echo "measure-idle-cpu: the program ended" >&2; exit 1; }
+
+# utime and stime are fields 14 and 15 of /proc/PID/stat, in clock ticks;
+# the command name (field 2) has no blanks here.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$program_pid/stat"; }
+wakeups() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$program_pid/status"; }
+ticks_before=$(cpu_ticks)
+wakeups_before=$(wakeups)
+start=$(date +%s.%N)
+sleep "$measure_seconds"
+ticks_after=$(cpu_ticks)
+wakeups_after=$(wakeups)
+end=$(date +%s.%N)
+
+awk -v ticks=$((ticks_after - ticks_before)) -v hz="$(getconf CLK_TCK)" \
+    -v wakeups=$((wakeups_after - wakeups_before)) -v start="$start" -v end="$end" 'BEGIN {
+        seconds = end - start
+        printf "idle CPU: %.2f s of CPU in %.2f s = %.2f %% of one core\n", ticks / hz, seconds,
+               100 * ticks / hz / seconds
+        printf "main thread wake-ups: %.0f per second\n", wakeups / seconds
+    }'
+
+xdotool key q
+for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && { echo "measure-idle-cpu: q did not end the program" >&2; exit 1; }
+if wait "$program_pid"; then status=0; else status=$?; fi
+program_pid=""
+[ "$status" -eq 0 ] || { echo "measure-idle-cpu: the program ended with status $status" >&2; exit 1; }
