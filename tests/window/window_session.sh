@@ -10,10 +10,12 @@
 #               shape (black bars at the sides, then above and below); q ends
 #               the program with status 0
 #   type-ahead  the whole sequence and an e typed at once as soon as the
-#               window appears, so that the e arrives while the program
-#               computes and draws: no key is lost, so the eyepiece question
-#               appears after the first drawing; closing the window
-#               while that entry waits for a key ends the program with status 0
+#               window appears, a millisecond apart: faster than the program
+#               shows the screens they change (each frame waits for its
+#               slot), so keys wait while it draws. None is lost: the
+#               eyepiece question appears after the first drawing; closing
+#               the window while that entry waits for a key ends the program
+#               with status 0
 #   close       closing the window in the telescope view, where the program
 #               follows the clock, ends it with status 0
 #
