@@ -95,6 +95,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     bool videoStarted_ = false;
     Uint64 framePeriod_ = 0;      // milliseconds between frames, at least
+    Uint64 idleWait_ = 0;         // milliseconds a poll that finds no key waits: one frame
     Uint64 lastFrameTicks_ = 0;   // SDL ticks when the last frame was shown
     bool frameSincePoll_ = false;  // a frame was shown since the last poll
     std::deque<KeyPress> keys_;
@@ -165,6 +166,7 @@ void WindowDisplay::open() {
         refreshRate = mode.refresh_rate;
     }
     framePeriod_ = FramePacing::millisecondsPerSecond / static_cast<Uint64>(refreshRate);
+    idleWait_ = framePeriod_;
     if (vsync) {
         framePeriod_ /= 2;
     }
@@ -248,7 +250,7 @@ KeyEvent WindowDisplay::readKey(KeyWait wait) {
         if (wait == KeyWait::poll) {
             SDL_Event event;
             if (keys_.empty() && !closedByUser_ && !frameSincePoll_ &&
-                SDL_WaitEventTimeout(&event, static_cast<int>(framePeriod_)) != 0) {
+                SDL_WaitEventTimeout(&event, static_cast<int>(idleWait_)) != 0) {
                 handle(event);
                 takeWaitingEvents();
             }
