@@ -6,19 +6,12 @@
 #include "driver/program_state.hpp"
 #include "ephemeris/body_constants.hpp"
 #include "time/calendar_rollover.hpp"
+#include "quiet_display.hpp"
 
 namespace {
 
 using namespace vantrill;
-
-// A display that shows nothing and always reads the same moment.
-class QuietDisplay final : public screen::Display {
-public:
-    void present(const screen::Screen&) override {}
-    screen::KeyEvent readKey(screen::KeyWait) override { return {}; }
-    screen::LocalDateTime now() override { return {2003, 8, 27, 10, 0, 0}; }
-    void finish() override {}
-};
+using bench::QuietDisplay;
 
 driver::ProgramState openingState(screen::Console& console) {
     driver::ProgramState state;
