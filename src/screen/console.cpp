@@ -23,8 +23,8 @@ struct ConsoleColours {
     static constexpr std::uint8_t textModeForeground = 7;      // light grey, the start-up text mode
     static constexpr std::uint8_t graphicsForeground = 15;     // white, on entering the graphics mode
     static constexpr std::uint8_t cellBackground = 0;          // pixels of a cell outside its glyph
-    static constexpr int lastAttribute = 15;
-    static constexpr int lastBackgroundColour = 63;
+    [[maybe_unused]] static constexpr int lastAttribute = 15;         // checked by assertions only
+    [[maybe_unused]] static constexpr int lastBackgroundColour = 63;
 };
 
 constexpr char redoMessage[] = "Redo from start";

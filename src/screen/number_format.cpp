@@ -119,12 +119,12 @@ std::string freeDigits(const Decimal& decimal, int precision, char exponentLette
 }
 
 std::string formatFree(double value, int precision, char exponentLetter) {
-    const std::string sign = value < 0 ? "-" : " ";
+    std::string text(1, value < 0 ? '-' : ' ');
     if (!std::isfinite(value)) {
-        return sign + nonFiniteText(value);
+        return text += nonFiniteText(value);
     }
     const Decimal rounded = roundHalfUp(exactDecimal(std::fabs(value)), precision);
-    return sign + freeDigits(rounded, precision, exponentLetter);
+    return text += freeDigits(rounded, precision, exponentLetter);
 }
 
 // The shape of a picture: B characters before the point, D "#" after it.

@@ -14,7 +14,7 @@ struct PngFormat {
     static constexpr std::uint8_t bitDepth = 8;
     static constexpr std::uint8_t paletteColourType = 3;
     static constexpr std::uint8_t noFilter = 0;  // the filter byte before each pixel line
-    static constexpr std::size_t paletteSize = 256;  // colours, at most
+    [[maybe_unused]] static constexpr std::size_t paletteSize = 256;  // colours, at most (asserted)
 };
 
 struct ZlibFormat {

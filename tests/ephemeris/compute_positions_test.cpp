@@ -5,16 +5,39 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
+#include <vector>
 
 #include "sky.hpp"
 
 namespace vantrill::ephemeris {
 namespace {
 
-template <typename Record>
-bool sameBits(const Record& a, const Record& b) {
-    return std::memcmp(&a, &b, sizeof(Record)) == 0;
+std::uint64_t bitsOf(float value) { return std::bit_cast<std::uint32_t>(value); }
+std::uint64_t bitsOf(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+template <typename... Fields>
+std::vector<std::uint64_t> fieldBits(const Fields&... fields) {
+    return {bitsOf(fields)...};
+}
+
+// The bits of every field of a record, field by field, so that the padding
+// between them takes no part. The bindings name every field: a field added
+// to a record breaks the build here until it is compared too.
+std::vector<std::uint64_t> recordBits(const timekeeping::TimeArguments& r) {
+    const auto& [a, b, c, d] = r;
+    return fieldBits(a, b, c, d);
+}
+std::vector<std::uint64_t> recordBits(const SunPosition& r) {
+    const auto& [a, b, c, d, e, f, g, h] = r;
+    return fieldBits(a, b, c, d, e, f, g, h);
+}
+std::vector<std::uint64_t> recordBits(const MarsEphemeris& r) {
+    const auto& [a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, s, t] = r;
+    return fieldBits(a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, s, t);
+}
+std::vector<std::uint64_t> recordBits(const MarsOrientation& r) {
+    const auto& [a, b, c, d, e, f, g, h, i] = r;
+    return fieldBits(a, b, c, d, e, f, g, h, i);
 }
 
 // Every field is written in the cycle before any later step reads it: a
@@ -26,10 +49,10 @@ TEST(ComputePositions, ReadsNothingOfTheCycleBefore) {
     Sky reused = Sky::at({2003, 8, 27, 10, 0});
     computePositions(moment, reused.constants, reused.arguments, reused.sun, reused.mars,
                      reused.orientation, reused.phobos, reused.deimos);
-    EXPECT_TRUE(sameBits(fresh.arguments, reused.arguments));
-    EXPECT_TRUE(sameBits(fresh.sun, reused.sun));
-    EXPECT_TRUE(sameBits(fresh.mars, reused.mars));
-    EXPECT_TRUE(sameBits(fresh.orientation, reused.orientation));
+    EXPECT_EQ(recordBits(fresh.arguments), recordBits(reused.arguments));
+    EXPECT_EQ(recordBits(fresh.sun), recordBits(reused.sun));
+    EXPECT_EQ(recordBits(fresh.mars), recordBits(reused.mars));
+    EXPECT_EQ(recordBits(fresh.orientation), recordBits(reused.orientation));
     EXPECT_EQ(fresh.phobos.positionAngle, reused.phobos.positionAngle);
     EXPECT_EQ(fresh.phobos.separation, reused.phobos.separation);
     EXPECT_EQ(fresh.phobos.magnitude, reused.phobos.magnitude);
