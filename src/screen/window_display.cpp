@@ -15,6 +15,7 @@
 #include "screen/typed_character.hpp"
 #include "screen/utf8_codec.hpp"
 #include "screen/window_geometry.hpp"
+#include "screen/x11_errors.hpp"
 
 namespace vantrill::screen {
 namespace {
@@ -120,6 +121,7 @@ void WindowDisplay::failOpening(std::string_view what) {
 
 void WindowDisplay::open() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    installX11ErrorHandler();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         failOpening("cannot start the video system");
     }
