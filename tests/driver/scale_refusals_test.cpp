@@ -79,16 +79,29 @@ TEST(ScaleRefusals, RepeatedTimeEntriesCannotDriveTheScaleToZero) {
 }
 
 TEST(ClockDefaults, AStartJustBeforeMidnightOffersTheNextDay) {
-    // 23:59:59.6 rounds to the next midnight: the date carries with it.
-    const ScriptRun run = runScript("x{snap year}\n{snap month}\n{snap day}\n{snap hour}\n{snap minute}\n\n",
-                                    "2003-12-31T23:59:59.6");
-    EXPECT_EQ(run.snap("year").row(17), "Year ( 2004 )?");
-    EXPECT_EQ(run.snap("month").row(18), "Month ( 1 )?");
-    EXPECT_EQ(run.snap("day").row(19), "Day ( 1 )?");
-    EXPECT_EQ(run.snap("hour").row(20), "Hour ( 0 )?");
-    EXPECT_EQ(run.snap("minute").row(21), "Minute ( 0 )?");
-    EXPECT_EQ(run.state->observation.year, 2004);
-    EXPECT_EQ(run.state->observation.day, 1);
+    // The seconds round up to the next midnight and the date carries with
+    // them; past the year 9999 the four-digit year field rolls over to 0.
+    struct Case {
+        std::string clock;
+        std::string year, month, day;
+        float observedYear, observedDay;  // the moment the empty entries keep
+    };
+    const Case cases[] = {
+        {"2003-12-31T23:59:59.6", "Year ( 2004 )?", "Month ( 1 )?", "Day ( 1 )?", 2004, 1},
+        {"2004-02-28T23:59:59.5", "Year ( 2004 )?", "Month ( 2 )?", "Day ( 29 )?", 2004, 29},
+        {"9999-12-31T23:59:59.6", "Year ( 0 )?", "Month ( 1 )?", "Day ( 1 )?", 0, 1},
+    };
+    for (const Case& c : cases) {
+        const ScriptRun run =
+            runScript("x{snap year}\n{snap month}\n{snap day}\n{snap hour}\n{snap minute}\n\n", c.clock);
+        EXPECT_EQ(run.snap("year").row(17), c.year) << c.clock;
+        EXPECT_EQ(run.snap("month").row(18), c.month) << c.clock;
+        EXPECT_EQ(run.snap("day").row(19), c.day) << c.clock;
+        EXPECT_EQ(run.snap("hour").row(20), "Hour ( 0 )?") << c.clock;
+        EXPECT_EQ(run.snap("minute").row(21), "Minute ( 0 )?") << c.clock;
+        EXPECT_EQ(run.state->observation.year, c.observedYear) << c.clock;
+        EXPECT_EQ(run.state->observation.day, c.observedDay) << c.clock;
+    }
 }
 
 }  // namespace
