@@ -39,5 +39,5 @@ endif()
 add_executable(x11_error_probe tests/tools/x11_error_probe.cpp)
 target_link_libraries(x11_error_probe PRIVATE vantrill_window X11::X11)
 add_test(NAME x11_error_handler
-  COMMAND sh ${CMAKE_SOURCE_DIR}/tests/window/x11_errors.sh $<TARGET_FILE:x11_error_probe>)
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window/x11_errors.sh $<TARGET_FILE:x11_error_probe>)
 set_tests_properties(x11_error_handler PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77 RESOURCE_LOCK x_server)

@@ -18,6 +18,8 @@ if [ $# -ne 1 ]; then
     exit 2
 fi
 program=$1
+# shellcheck source=../tests/window/x_server.sh
+. "$(cd "$(dirname "$0")/.." && pwd)/tests/window/x_server.sh"
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null 2>&1 || { echo "measure-idle-cpu: $tool is not installed" >&2; exit 1; }
 done
@@ -28,33 +30,14 @@ measure_seconds=10
 work=$(mktemp -d)
 xvfb_pid=""
 program_pid=""
-stop() {
-    local pid=$1 tries=0
-    kill "$pid" 2>/dev/null || true
-    while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 30 ]; do
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
 cleanup() {
-    if [ -n "$program_pid" ]; then stop "$program_pid"; fi
-    if [ -n "$xvfb_pid" ]; then stop "$xvfb_pid"; fi
+    if [ -n "$program_pid" ]; then stop_process "$program_pid"; fi
+    if [ -n "$xvfb_pid" ]; then stop_process "$xvfb_pid"; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
-    sleep 0.1
-done
-grep -q '^[0-9][0-9]*$' "$work/display" || { echo "measure-idle-cpu: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY
-export SDL_VIDEODRIVER=x11
+start_xvfb "$work" 10 || { echo "measure-idle-cpu: $xvfb_problem" >&2; exit 1; }
 
 VANTRILL_CLOCK=2003-08-27T12:40:00 "$program" >"$work/program.out" 2>"$work/program.err" &
 program_pid=$!

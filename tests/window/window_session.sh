@@ -49,6 +49,8 @@ for tool in Xvfb xdotool xwd; do
 done
 
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=x_server.sh
+. "$here/x_server.sh"
 clock=2003-08-27T12:40:00
 server_wait=10    # seconds for Xvfb to take connections
 window_wait=30    # seconds for the window to appear
@@ -66,22 +68,9 @@ export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
 work=$(mktemp -d)
 xvfb_pid=""
 program_pid=""
-# Ends a process this script started: SIGTERM, which SDL turns into a quit
-# event, then SIGKILL if it is still there after a few seconds (a program
-# that hangs never reads that event).
-stop() {
-    local pid=$1 tries=0
-    kill "$pid" 2>/dev/null || true
-    while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 30 ]; do
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
 cleanup() {
-    if [ -n "$program_pid" ]; then stop "$program_pid"; fi
-    if [ -n "$xvfb_pid" ]; then stop "$xvfb_pid"; fi
+    if [ -n "$program_pid" ]; then stop_process "$program_pid"; fi
+    if [ -n "$xvfb_pid" ]; then stop_process "$xvfb_pid"; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -100,18 +89,7 @@ before() { awk -v now="$(now)" -v deadline="$1" 'BEGIN { exit !(now < deadline) 
 deadline_in() { awk -v now="$(now)" -v span="$1" 'BEGIN { printf "%.3f", now + span }'; }
 
 start_server() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
-    xvfb_pid=$!
-    local deadline
-    deadline=$(deadline_in "$server_wait")
-    until grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null; do
-        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended at start"
-        before "$deadline" || fail "Xvfb took no display number within $server_wait s"
-        sleep 0.1
-    done
-    export DISPLAY=":$(cat "$work/display")"
-    unset WAYLAND_DISPLAY
-    export SDL_VIDEODRIVER=x11
+    start_xvfb "$work" "$server_wait" || fail "$xvfb_problem"
     echo "window_session: Xvfb on $DISPLAY"
 }
 

@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # The program's X error handler on a virtual X server: a message posted to a
 # window that is gone is ignored; any other refused request ends the program
 # with status 1 and one line naming the error.
@@ -7,17 +7,12 @@ set -u
 probe=$1
 command -v Xvfb >/dev/null 2>&1 || { echo "x11_errors: Xvfb is not installed; skipped"; exit 77; }
 
+# shellcheck source=x_server.sh
+. "$(cd "$(dirname "$0")" && pwd)/x_server.sh"
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-tries=0
-until grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null; do
-    tries=$((tries + 1))
-    [ "$tries" -le 100 ] || { echo "x11_errors: Xvfb took no display number"; exit 1; }
-    sleep 0.1
-done
-export DISPLAY=":$(cat "$work/display")"
+xvfb_pid=""
+trap 'if [ -n "$xvfb_pid" ]; then stop_process "$xvfb_pid"; fi; rm -rf "$work"' EXIT
+start_xvfb "$work" 10 || { echo "x11_errors: $xvfb_problem"; exit 1; }
 
 failures=0
 out=$("$probe" send 2>&1)
