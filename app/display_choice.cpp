@@ -8,12 +8,12 @@
 #include <string_view>
 #include <system_error>
 
-#include "screen/clock_setting.hpp"
-#include "screen/local_clock.hpp"
-#include "screen/script_display.hpp"
-#include "screen/script_parser.hpp"
+#include "platform/clock_setting.hpp"
+#include "platform/local_clock.hpp"
+#include "script/script_display.hpp"
+#include "script/script_parser.hpp"
 #if VANTRILL_HAS_WINDOW
-#include "screen/window_display.hpp"
+#include "window/window_display.hpp"
 #endif
 
 namespace vantrill {
@@ -40,35 +40,35 @@ std::optional<std::string> environmentValue(const char* name) {
     throw DisplayChoiceError{"vantrill: " + message, exitStatus};
 }
 
-std::optional<screen::LocalMoment> clockStart() {
+std::optional<platform::LocalMoment> clockStart() {
     const std::optional<std::string> setting = environmentValue(DisplayVariables::clock);
     if (!setting) {
         return std::nullopt;
     }
     try {
-        return screen::parseClockSetting(*setting);
-    } catch (const screen::ClockSettingError& error) {
+        return platform::parseClockSetting(*setting);
+    } catch (const platform::ClockSettingError& error) {
         refuse(std::string(DisplayVariables::clock) + "=\"" + *setting + "\": " + error.what(),
                DisplayChoiceExit::badSetting);
     }
 }
 
-bool hasSnap(const screen::Script& script) {
-    for (const screen::ScriptStep& step : script) {
-        if (std::holds_alternative<screen::ScriptSnap>(step)) {
+bool hasSnap(const script::Script& script) {
+    for (const script::ScriptStep& step : script) {
+        if (std::holds_alternative<script::ScriptSnap>(step)) {
             return true;
         }
     }
     return false;
 }
 
-std::unique_ptr<screen::Display> openScriptDisplay(std::optional<screen::LocalMoment> start) {
+std::unique_ptr<screen::Display> openScriptDisplay(std::optional<platform::LocalMoment> start) {
     const std::optional<std::string> snapDirectory = environmentValue(DisplayVariables::snapDirectory);
     const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    screen::Script script;
+    script::Script script;
     try {
-        script = screen::parseScript(text, snapDirectory.has_value());
-    } catch (const screen::ScriptError& error) {
+        script = script::parseScript(text, snapDirectory.has_value());
+    } catch (const script::ScriptError& error) {
         refuse(std::string("script ") + error.what(), DisplayChoiceExit::badSetting);
     }
     if (hasSnap(script)) {
@@ -79,16 +79,16 @@ std::unique_ptr<screen::Display> openScriptDisplay(std::optional<screen::LocalMo
                    DisplayChoiceExit::badSetting);
         }
     }
-    return std::make_unique<screen::ScriptDisplay>(
-        std::move(script), start.value_or(screen::systemLocalNow()), snapDirectory.value_or(""),
+    return std::make_unique<script::ScriptDisplay>(
+        std::move(script), start.value_or(platform::systemLocalNow()), snapDirectory.value_or(""),
         std::cout);
 }
 
-std::unique_ptr<screen::Display> openWindow([[maybe_unused]] std::optional<screen::LocalMoment> start) {
+std::unique_ptr<screen::Display> openWindow([[maybe_unused]] std::optional<platform::LocalMoment> start) {
 #if VANTRILL_HAS_WINDOW
     try {
-        return screen::openWindowDisplay(start);
-    } catch (const screen::WindowUnavailable& error) {
+        return window::openWindowDisplay(start);
+    } catch (const window::WindowUnavailable& error) {
         refuse("no window can be opened (" + error.reason + "); " + std::string(headlessHint),
                DisplayChoiceExit::noWindow);
     }
@@ -107,7 +107,7 @@ std::unique_ptr<screen::Display> openDisplay() {
                    "\" is not a display: use \"window\" (the default) or \"script\"",
                DisplayChoiceExit::badSetting);
     }
-    const std::optional<screen::LocalMoment> start = clockStart();
+    const std::optional<platform::LocalMoment> start = clockStart();
     if (choice == "script") {
         return openScriptDisplay(start);
     }

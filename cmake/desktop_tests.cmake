@@ -28,7 +28,7 @@ test "$out" = "vantrill: unexpected argument '--frobnicate'; try 'vantrill --hel
 # The README's screenshots are what the program draws now: they are made
 # again with the script display and compared byte for byte.
 add_executable(four_by_three tests/tools/four_by_three.cpp tests/tools/palette_png.cpp)
-target_link_libraries(four_by_three PRIVATE vantrill_screen)
+target_link_libraries(four_by_three PRIVATE vantrill_script)
 add_test(NAME screenshots_are_current
   COMMAND ${CMAKE_SOURCE_DIR}/scripts/screenshots.sh --check
           $<TARGET_FILE:vantrill> $<TARGET_FILE:four_by_three>)

@@ -10,7 +10,7 @@ find_package(X11 REQUIRED)
 
 add_executable(window_capture_compare tests/tools/window_capture_compare.cpp
   tests/tools/xwd_image.cpp tests/tools/palette_png.cpp)
-target_link_libraries(window_capture_compare PRIVATE vantrill_screen)
+target_link_libraries(window_capture_compare PRIVATE vantrill_script)
 
 add_executable(window_close_request tests/tools/window_close_request.cpp)
 target_link_libraries(window_close_request PRIVATE X11::X11)

@@ -5,7 +5,7 @@
 #include "numeric/rounding.hpp"
 #include "screen/console.hpp"
 #include "screen/key_codes.hpp"
-#include "screen/parse_number.hpp"
+#include "text/parse_number.hpp"
 
 namespace vantrill::fuzzing {
 namespace {
@@ -63,7 +63,7 @@ std::optional<std::string> expectedTextItem(std::string_view line) {
 }
 
 std::optional<float> expectedNumberItem(std::string_view line) {
-    const screen::NumberReading reading = screen::readNumber(line);
+    const text::NumberReading reading = text::readNumber(line);
     const float value = numeric::toSingle(reading.value);
     if (reading.end != line.size() || !std::isfinite(value)) return std::nullopt;
     return value;

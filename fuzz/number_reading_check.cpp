@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz_check.hpp"
-#include "screen/parse_number.hpp"
+#include "text/parse_number.hpp"
 
 namespace vantrill::fuzzing {
 namespace {
@@ -35,13 +35,13 @@ bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == st
 }  // namespace
 
 void checkNumberReading(std::string_view text) {
-    const screen::NumberReading reading = screen::readNumber(text);
+    const text::NumberReading reading = text::readNumber(text);
     require(reading.end <= text.size(), "the reading ends within the text");
     require(reading.anyDigit || sameBits(reading.value, 0.0), "no digit reads as 0");
-    require(sameBits(screen::parseNumber(text), reading.value), "parseNumber is the reading's value");
+    require(sameBits(text::parseNumber(text), reading.value), "parseNumber is the reading's value");
 
     const std::string compact = withoutBlanks(text);
-    require(sameBits(screen::readNumber(compact).value, reading.value),
+    require(sameBits(text::readNumber(compact).value, reading.value),
             "blanks anywhere leave the value unchanged");
 
     if (reading.anyDigit) {

@@ -25,10 +25,10 @@
 #include "driver/start_up.hpp"
 #include "fuzz_check.hpp"
 #include "key_program.hpp"
-#include "screen/clock_setting.hpp"
+#include "platform/clock_setting.hpp"
 #include "screen/console.hpp"
-#include "screen/script_display.hpp"
-#include "screen/script_parser.hpp"
+#include "script/script_display.hpp"
+#include "script/script_parser.hpp"
 
 namespace vantrill::fuzzing {
 namespace {
@@ -41,10 +41,10 @@ struct RunLimits {
 constexpr std::string_view defaultClock = "2003-08-27T10:00:00";
 
 // Cuts the {idle} counts so that together they stay within the limit.
-void capIdlePolls(screen::Script& script) {
+void capIdlePolls(script::Script& script) {
     long long left = RunLimits::idlePolls;
-    for (screen::ScriptStep& step : script) {
-        if (auto* idle = std::get_if<screen::ScriptIdle>(&step)) {
+    for (script::ScriptStep& step : script) {
+        if (auto* idle = std::get_if<script::ScriptIdle>(&step)) {
             idle->polls = std::min(idle->polls, left);
             left -= idle->polls;
         }
@@ -70,9 +70,9 @@ std::size_t lineCount(const std::string& text) {
     return lines;
 }
 
-void run(const screen::Script& script, screen::LocalMoment clock) {
+void run(const script::Script& script, platform::LocalMoment clock) {
     std::ostringstream finalText;
-    screen::ScriptDisplay display(script, clock, {}, finalText);
+    script::ScriptDisplay display(script, clock, {}, finalText);
     auto console = std::make_unique<screen::Console>(display);
     auto state = std::make_unique<driver::ProgramState>();
     try {
@@ -96,14 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<KeyProgram> program =
         programOf(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!program) return -1;
-    screen::Script script;
-    screen::LocalMoment clock;
+    script::Script script;
+    platform::LocalMoment clock;
     try {
-        clock = screen::parseClockSetting(program->clock);
-        script = screen::parseScript(program->script, false);
-    } catch (const screen::ClockSettingError&) {
+        clock = platform::parseClockSetting(program->clock);
+        script = script::parseScript(program->script, false);
+    } catch (const platform::ClockSettingError&) {
         return -1;
-    } catch (const screen::ScriptError&) {
+    } catch (const script::ScriptError&) {
         return -1;
     }
     capIdlePolls(script);

@@ -6,9 +6,9 @@
 #include "driver/scale_entries.hpp"
 #include "ephemeris/compute_positions.hpp"
 #include "numeric/rounding.hpp"
-#include "screen/parse_number.hpp"
+#include "text/parse_number.hpp"
 #include "time/calendar_rollover.hpp"
-#include "time/date_time_entry.hpp"
+#include "driver/date_time_entry.hpp"
 #include "view/draw_panel.hpp"
 #include "view/draw_view.hpp"
 
@@ -23,7 +23,7 @@ struct ClockFollowing {
 
 // The minute of the wall clock: characters 4 and 5 of "hh:mm:ss".
 float clockMinute(screen::Console& console) {
-    return numeric::toSingle(screen::parseNumber(std::string_view(console.clockTime()).substr(3, 2)));
+    return numeric::toSingle(text::parseNumber(std::string_view(console.clockTime()).substr(3, 2)));
 }
 
 // The hold: waits for a key and hands it back as typed.
@@ -37,7 +37,7 @@ std::string holdUntilKey(screen::Console& console) {
 
 void runEntrySequence(screen::Console& console, ProgramState& state) {
     const view::ViewSettings& settings = state.settings;
-    timekeeping::runEntrySequence(console, state.observation, state.settings,
+    runEntrySequence(console, state.observation, state.settings,
                                   [&](float field) { return entrySequenceFieldShowable(settings, field); });
 }
 
@@ -58,7 +58,7 @@ void drawingStep(screen::Console& console, ProgramState& state) {
 
 void pollCommands(screen::Console& console, ProgramState& state) {
     view::ViewSettings& settings = state.settings;
-    std::string key = screen::upperCase(console.pollKey());
+    std::string key = text::upperCase(console.pollKey());
     if (key == "A") {
         if (settings.animate) {
             settings.animate = false;
@@ -101,7 +101,7 @@ void pollCommands(screen::Console& console, ProgramState& state) {
 
 void advanceAnimation(screen::Console& console, ProgramState& state) {
     view::ViewSettings& settings = state.settings;
-    if (!settings.incrementEntered) timekeeping::enterTimeIncrement(console, settings);
+    if (!settings.incrementEntered) enterTimeIncrement(console, settings);
     state.observation.hour = numeric::toSingle(double(state.observation.hour) + settings.incrementHours);
     state.observation.minute =
         numeric::toSingle(double(state.observation.minute) + settings.incrementMinutes);

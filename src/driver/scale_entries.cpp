@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "numeric/rounding.hpp"
-#include "time/date_time_entry.hpp"
+#include "driver/date_time_entry.hpp"
 #include "view/panel_figures.hpp"
 
 namespace vantrill::driver {
@@ -33,7 +33,7 @@ bool scaleShowable(const view::ViewSettings& settings) {
 bool entrySequenceFieldShowable(const view::ViewSettings& settings, float field) {
     view::ViewSettings trial = settings;
     trial.eyepieceField = field;
-    timekeeping::applyStartUpScaleRule(trial);
+    applyStartUpScaleRule(trial);
     return field > 0 && scaleShowable(trial);
 }
 

@@ -1,7 +1,7 @@
 #include "driver/start_up.hpp"
 
 #include "driver/main_cycle.hpp"
-#include "time/date_time_entry.hpp"
+#include "driver/date_time_entry.hpp"
 #include "driver/usage_agreement.hpp"
 
 namespace vantrill::driver {
@@ -9,7 +9,7 @@ namespace vantrill::driver {
 void runProgram(screen::Console& console, ProgramState& state) {
     console.clearScreen();
     showUsageAgreement(console);
-    timekeeping::observationFromClock(console, state.observation);
+    observationFromClock(console, state.observation);
     ephemeris::initBodyConstants(state.constants);
     state.settings.imageScale = 1;
     console.setGraphicsMode();

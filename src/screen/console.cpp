@@ -13,8 +13,8 @@
 #include "numeric/rounding.hpp"
 #include "screen/font.hpp"
 #include "screen/key_codes.hpp"
-#include "screen/number_format.hpp"
-#include "screen/parse_number.hpp"
+#include "text/number_format.hpp"
+#include "text/parse_number.hpp"
 
 namespace vantrill::screen {
 namespace {
@@ -86,7 +86,7 @@ std::optional<std::string> textItem(std::string_view line) {
 // One item for a number variable, rounded to single precision; nullopt when
 // the line is not one number or the number is beyond the single range.
 std::optional<float> numberItem(std::string_view line) {
-    const NumberReading reading = readNumber(line);
+    const text::NumberReading reading = text::readNumber(line);
     if (reading.end != line.size()) {
         return std::nullopt;
     }
@@ -131,17 +131,17 @@ void Console::printZone(std::string_view text) {
     while (column_ < next) writeCharacter(' ');
 }
 
-void Console::printNumber(float value) { printText(formatFreeNumber(value) + ' '); }
+void Console::printNumber(float value) { printText(text::formatFreeNumber(value) + ' '); }
 
 void Console::printNumberLine(float value) {
     printNumber(value);
     newLine();
 }
 
-void Console::printDouble(double value) { printText(formatFreeNumber(value) + ' '); }
+void Console::printDouble(double value) { printText(text::formatFreeNumber(value) + ' '); }
 
 void Console::printUsing(std::string_view picture, double value) {
-    writeText(formatPicture(picture, value));
+    writeText(text::formatPicture(picture, value));
 }
 
 void Console::newLine() {
@@ -218,11 +218,11 @@ std::string Console::pollKey() {
     return std::string{'\0', static_cast<char>(event.key.scanCode)};
 }
 
-std::string Console::clockTime() { return clockTimeText(display_.now()); }
+std::string Console::clockTime() { return text::clockTimeText(display_.now()); }
 
-std::string Console::clockDate() { return clockDateText(display_.now()); }
+std::string Console::clockDate() { return text::clockDateText(display_.now()); }
 
-ClockTexts Console::clockNow() { return clockTexts(display_.now()); }
+text::ClockTexts Console::clockNow() { return text::clockTexts(display_.now()); }
 
 void Console::endProgram() {
     const std::uint64_t revision = screen_.revision;

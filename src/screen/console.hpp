@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/clock_text.hpp"
+#include "text/clock_text.hpp"
 #include "screen/display.hpp"
 #include "screen/screen.hpp"
 
@@ -68,7 +68,7 @@ public:
     std::string clockTime();
     std::string clockDate();
     // Both texts from one reading of the clock, the rounding carried into the date.
-    ClockTexts clockNow();
+    text::ClockTexts clockNow();
 
     // Returns the console to the start-up text mode and ends the program by
     // throwing ProgramEnd. The cleared screen is not presented; the entry

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "screen/screen.hpp"
+#include "text/clock_reading.hpp"
 
 namespace vantrill::screen {
 
@@ -32,16 +33,6 @@ enum class KeyWait {
     block,  // wait until a key is pressed or the program is to end
 };
 
-// The local date and time of day, as read from the clock.
-struct LocalDateTime {
-    int year = 0;
-    int month = 0;   // 1..12
-    int day = 0;     // 1..31
-    int hour = 0;    // 0..23
-    int minute = 0;  // 0..59
-    double second = 0;  // 0 up to 60, with its fraction
-};
-
 class Display {
 public:
     virtual ~Display() = default;
@@ -55,7 +46,7 @@ public:
     virtual KeyEvent readKey(KeyWait wait) = 0;
 
     // The local date and time now.
-    virtual LocalDateTime now() = 0;
+    virtual text::LocalDateTime now() = 0;
 
     // The program is ending: the last screen presented is the one it left.
     virtual void finish() = 0;

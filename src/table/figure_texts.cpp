@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "screen/number_format.hpp"
+#include "text/number_format.hpp"
 #include "view/panel_figures.hpp"
 
 namespace vantrill::table {
@@ -17,7 +17,7 @@ std::string withoutLeadingBlanks(std::string text) {
 }
 
 std::string pictureText(std::string_view picture, double value) {
-    return withoutLeadingBlanks(screen::formatPicture(picture, value));
+    return withoutLeadingBlanks(text::formatPicture(picture, value));
 }
 
 std::string distanceText(float distance) {
@@ -33,9 +33,9 @@ MoonFigureTexts moonFigureTextsOf(const ephemeris::MoonPosition& moon,
                                   const ephemeris::BodyConstants& constants) {
     MoonFigureTexts texts;
     texts.positionAngle = withoutLeadingBlanks(
-        screen::formatFreeNumber(view::positionAngleWholeDegrees(moon.positionAngle, constants)));
+        text::formatFreeNumber(view::positionAngleWholeDegrees(moon.positionAngle, constants)));
     texts.separation =
-        withoutLeadingBlanks(screen::formatFreeNumber(view::separationWholeArcseconds(moon.separation)));
+        withoutLeadingBlanks(text::formatFreeNumber(view::separationWholeArcseconds(moon.separation)));
     texts.limbDistance = pictureText(
         PanelPictures::moonFigure, view::limbDistanceInDiameters(moon.separation, mars.distance, constants));
     texts.magnitude = pictureText(PanelPictures::moonFigure, moon.magnitude);

@@ -1,7 +1,7 @@
 #include "view/panel_figures.hpp"
 
 #include "numeric/rounding.hpp"
-#include "screen/number_format.hpp"
+#include "text/number_format.hpp"
 #include "screen/screen.hpp"
 
 namespace vantrill::view {
@@ -52,7 +52,7 @@ bool magnificationFitsPanel(float magnification) {
     const std::size_t firstFreeColumn =
         MagnificationPlace::column + MagnificationPlace::lead.size();
     const std::size_t freeColumns = screen::TextGridSize::columns + 1 - firstFreeColumn;
-    return screen::formatFreeNumber(magnificationShown(magnification)).size() + trailingBlank <=
+    return text::formatFreeNumber(magnificationShown(magnification)).size() + trailingBlank <=
            freeColumns;
 }
 

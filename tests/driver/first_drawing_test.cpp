@@ -4,14 +4,14 @@
 #include <string>
 
 #include "driver/script_run.hpp"
-#include "screen/number_format.hpp"
+#include "text/number_format.hpp"
 #include "view/panel_figures.hpp"
 
 namespace vantrill::driver::testing {
 namespace {
 
-using screen::formatFreeNumber;
-using screen::formatPicture;
+using text::formatFreeNumber;
+using text::formatPicture;
 
 // The first drawing of 2003 August 27, 10:00 UT, near the opposition, with a
 // 20-degree eyepiece (image scale 2).

@@ -19,17 +19,17 @@
 
 #include "driver/program_state.hpp"
 #include "driver/start_up.hpp"
-#include "screen/clock_setting.hpp"
+#include "platform/clock_setting.hpp"
 #include "screen/console.hpp"
-#include "screen/png_reading.hpp"
-#include "screen/script_display.hpp"
-#include "screen/script_parser.hpp"
+#include "script/png_reading.hpp"
+#include "script/script_display.hpp"
+#include "script/script_parser.hpp"
 
 namespace vantrill::driver::testing {
 
 struct Snapshot {
     std::vector<std::string> rows;  // 25 rows of 80 characters, UTF-8
-    screen::testing::ReadPng image;
+    script::testing::ReadPng image;
 
     // Row 1..25 with its trailing blanks removed.
     std::string row(int number) const {
@@ -72,7 +72,7 @@ inline Snapshot readSnapshot(const std::filesystem::path& directory, const std::
     for (std::string line; std::getline(text, line);) snapshot.rows.push_back(line);
     EXPECT_EQ(snapshot.rows.size(), 25u) << name;
     const std::string png = fileText(directory / (name + ".png"));
-    snapshot.image = screen::testing::readPng(std::vector<std::uint8_t>(png.begin(), png.end()));
+    snapshot.image = script::testing::readPng(std::vector<std::uint8_t>(png.begin(), png.end()));
     return snapshot;
 }
 
@@ -85,10 +85,10 @@ inline ScriptRun runScript(std::string_view script, std::string_view clock = "20
     const std::filesystem::path directory = pattern;
 
     ScriptRun run;
-    screen::Script steps = screen::parseScript(script, true);
+    script::Script steps = script::parseScript(script, true);
     std::ostringstream finalOutput;
     {
-        screen::ScriptDisplay display(steps, screen::parseClockSetting(clock), directory, finalOutput);
+        script::ScriptDisplay display(steps, platform::parseClockSetting(clock), directory, finalOutput);
         auto console = std::make_unique<screen::Console>(display);
         try {
             runProgram(*console, *run.state);
@@ -97,8 +97,8 @@ inline ScriptRun runScript(std::string_view script, std::string_view clock = "20
         display.finish();
     }
     run.finalText = finalOutput.str();
-    for (const screen::ScriptStep& step : steps) {
-        const auto* snap = std::get_if<screen::ScriptSnap>(&step);
+    for (const script::ScriptStep& step : steps) {
+        const auto* snap = std::get_if<script::ScriptSnap>(&step);
         if (snap && std::filesystem::exists(directory / (snap->name + ".txt"))) {
             run.snaps[snap->name] = readSnapshot(directory, snap->name);
         }

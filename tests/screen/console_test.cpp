@@ -366,7 +366,7 @@ TEST_F(ConsoleTest, ClockTextsComeFromTheDisplaysClock) {
     EXPECT_EQ(console.clockTime(), "00:00:00");
     EXPECT_EQ(console.clockDate(), "12-31-1988");
     const int readsBefore = display.clockReads;
-    const ClockTexts now = console.clockNow();
+    const text::ClockTexts now = console.clockNow();
     EXPECT_EQ(display.clockReads, readsBefore + 1);
     EXPECT_EQ(now.time, "00:00:00");
     EXPECT_EQ(now.date, "01-01-1989");

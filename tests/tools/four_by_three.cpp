@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "palette_png.hpp"
-#include "screen/png_writer.hpp"
+#include "script/png_writer.hpp"
 
 namespace {
 
-using vantrill::screen::PalettedImage;
+using vantrill::script::PalettedImage;
 using vantrill::tools::PaletteImage;
 using vantrill::tools::decodePalettePng;
 
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     }
     try {
         const PaletteImage stretched = stretchToFourByThree(decodePalettePng(readFile(argv[1])));
-        writeFile(argv[2], vantrill::screen::encodePng(
+        writeFile(argv[2], vantrill::script::encodePng(
                                PalettedImage{stretched.width, stretched.height, stretched.palette,
                                              stretched.pixels}));
     } catch (const std::exception& error) {

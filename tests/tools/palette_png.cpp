@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "screen/png_writer.hpp"
+#include "script/png_writer.hpp"
 
 namespace vantrill::tools {
 namespace {
@@ -47,7 +47,7 @@ std::vector<std::uint8_t> unpackStoredBlocks(std::span<const std::uint8_t> strea
         at += length;
     }
     if (at + PngLayout::adlerSize != stream.size() ||
-        bigEndian(stream, at) != screen::adler32(bytes)) {
+        bigEndian(stream, at) != script::adler32(bytes)) {
         throw std::runtime_error("the image data's Adler-32 checksum does not match");
     }
     return bytes;
@@ -104,7 +104,7 @@ PaletteImage decodePalettePng(std::span<const std::uint8_t> file) {
             throw std::runtime_error("the file ends inside a chunk");
         }
         const auto typeAndBody = file.subspan(at + 4, 4 + length);
-        if (screen::crc32(typeAndBody) != bigEndian(file, at + 8 + length)) {
+        if (script::crc32(typeAndBody) != bigEndian(file, at + 8 + length)) {
             throw std::runtime_error("a chunk's CRC does not match");
         }
         const std::string_view type(reinterpret_cast<const char*>(typeAndBody.data()), 4);

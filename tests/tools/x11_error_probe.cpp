@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "screen/x11_errors.hpp"
+#include "window/x11_errors.hpp"
 
 int main(int argc, char** argv) {
     const std::string_view mode = argc == 2 ? argv[1] : "";
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: x11_error_probe send|destroy\n");
         return 2;
     }
-    vantrill::screen::installX11ErrorHandler();
+    vantrill::window::installX11ErrorHandler();
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "x11_error_probe: cannot open the display\n");

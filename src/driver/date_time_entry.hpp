@@ -1,0 +1,30 @@
+// Setting the moment: the defaults from the clock, the introduction with the
+// five date and time entries and the eyepiece question, and the entry of the
+// animation increment.
+#pragma once
+
+#include "screen/console.hpp"
+#include "time/observation.hpp"
+#include "view/view_settings.hpp"
+
+namespace vantrill::driver {
+
+// Fills every field from one reading of the console's clock. The local time
+// is taken as it is: nothing converts it to Universal Time.
+void observationFromClock(screen::Console& console, timekeeping::Observation& observation);
+
+// The introduction screen, the five entries offering the moment in force,
+// the eyepiece question and the start-up scale rule; ends on a cleared screen
+// with a full redraw due. acceptField decides which eyepiece fields are taken
+// (after an empty entry or 0 has become 40); a refused one is asked again.
+void runEntrySequence(screen::Console& console, timekeeping::Observation& observation,
+                      view::ViewSettings& settings, const screen::EntryAcceptance& acceptField);
+
+// The start-up scale rule, in single precision: the image scale becomes
+// imageScale x 40 / eyepieceField, then the magnification 440 x that scale.
+void applyStartUpScaleRule(view::ViewSettings& settings);
+
+// The increment screen: hours and minutes added at each animation step.
+void enterTimeIncrement(screen::Console& console, view::ViewSettings& settings);
+
+}  // namespace vantrill::driver

@@ -1,0 +1,16 @@
+// One reading of the clock: a date and a time of day, as its fields.
+#pragma once
+
+namespace vantrill::text {
+
+// The local date and time of day, as read from the clock.
+struct LocalDateTime {
+    int year = 0;
+    int month = 0;   // 1..12
+    int day = 0;     // 1..31
+    int hour = 0;    // 0..23
+    int minute = 0;  // 0..59
+    double second = 0;  // 0 up to 60, with its fraction
+};
+
+}  // namespace vantrill::text

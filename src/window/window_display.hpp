@@ -1,0 +1,48 @@
+// The window display: the screen in a desktop window (SDL2), keys from the
+// keyboard, and the local clock. This is the only part of the program that
+// uses SDL.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "screen/display.hpp"
+#include "platform/local_clock.hpp"
+
+namespace vantrill::window {
+
+// No window could be opened; reason is SDL's account of why.
+struct WindowUnavailable {
+    std::string reason;
+};
+
+// Opens the window, titled "Vantrill": resizable, at the 4:3 shape of the PC
+// screen, centred and sized to fit the screen it opens on. The picture keeps
+// its shape at any window size (black bars fill the rest) and is scaled with
+// the nearest pixel. Alt+Enter and F11 toggle full screen; the program never
+// sees those keys.
+//
+// Keys: typed characters arrive as code page 437 characters (one code page
+// 437 lacks is dropped); Enter, Backspace, Tab and Escape as 13, 8, 9 and
+// 27; arrows, Home, End, PgUp, PgDn, Ins, Del and F1..F10 as character 0
+// with the PC scan code. Keys wait in order until read. Closing the window
+// makes every later request return Kind::quit at once, keys still waiting
+// included.
+//
+// Frames: present() draws a changed screen as one frame, paced to the
+// display's refresh (by the renderer's vsync, or else by waiting out the
+// frame period). A poll that finds no key and follows no new frame waits up
+// to one frame period for an event, so a program that only polls stays idle.
+//
+// Clock: without clockStart, now() is the system's local time. With it, the
+// clock starts at that moment and runs on in real time.
+//
+// Throws: WindowUnavailable when SDL cannot open the video system, the
+// window, a renderer or the texture, and when the only video driver SDL
+// finds shows nothing (its offscreen or dummy driver, unless SDL_VIDEODRIVER
+// names it). Failures after that go through
+// failPlatform.
+std::unique_ptr<screen::Display> openWindowDisplay(std::optional<platform::LocalMoment> clockStart);
+
+}  // namespace vantrill::window
