@@ -14,14 +14,15 @@ constexpr std::string_view programName = "vantrill";
 constexpr std::string_view programVersion = VANTRILL_VERSION;
 
 constexpr std::string_view usageText =
-    R"(Usage: vantrill [--help | --version]
+    R"(Usage: vantrill [-h | --help | --version]
 
 Vantrill shows Mars and its moons Phobos and Deimos as they look in a
 telescope at a chosen moment of Universal Time. After the usage agreement it
-asks for the year, month, day, hour and minute (the computer's clock gives
-the values offered; type Universal Time) and for the eyepiece's field of
-view, then draws the view through an inverting telescope, north at the
-bottom and east at the right, beside a panel of figures.
+asks for the year, month, day, hour and minute of Universal Time (the values
+offered are the computer's clock in Universal Time, whatever its time zone)
+and for the eyepiece's field of view, then draws the view through an
+inverting telescope, north at the bottom and east at the right, beside a
+panel of figures.
 
 Command keys, upper or lower case:
   a   animation on and off; when switched on it asks for the time increment
@@ -40,7 +41,7 @@ Environment:
                      "script" runs without one: the keys are read from
                      standard input, and the text of the last screen is
                      written to standard output at the end
-  VANTRILL_CLOCK     the local date and time at start, YYYY-MM-DDTHH:MM:SS
+  VANTRILL_CLOCK     the clock's Universal Time at start, YYYY-MM-DDTHH:MM:SS
                      with an optional fraction of a second; the window's
                      clock runs on from it in real time, the script
                      display's only by the script's {wait S}
@@ -48,7 +49,7 @@ Environment:
                      NAME.txt and NAME.png
 
 Options:
-  --help     show this text and exit
+  -h, --help show this text and exit
   --version  show the version and exit
 )";
 
@@ -65,7 +66,8 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv,
         return std::nullopt;
     }
     const std::string_view argument = argv[1];
-    if (argument != "--help" && argument != "--version") {
+    const bool help = argument == "--help" || argument == "-h";
+    if (!help && argument != "--version") {
         refuseArgument(argument, err);
         return 2;
     }
@@ -73,7 +75,7 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv,
         refuseArgument(argv[2], err);
         return 2;
     }
-    if (argument == "--help") {
+    if (help) {
         out << usageText;
     } else {
         out << programName << ' ' << programVersion << '\n';

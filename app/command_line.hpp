@@ -1,5 +1,5 @@
 // The program's command line. The program does its work through its screens
-// and takes no arguments for it; --help and --version answer on standard
+// and takes no arguments for it; -h or --help and --version answer on standard
 // output and end the program, and any other argument is refused.
 #pragma once
 
@@ -12,10 +12,10 @@ namespace vantrill::driver {
 // program's name.
 //
 // Reads: argc and argv as main receives them (argv[0] is not looked at).
-// Writes: the usage text (--help) or the version line (--version) to out;
+// Writes: the usage text (-h or --help) or the version line (--version) to out;
 // the one-line refusal of an argument to err.
 // Returns: the exit status when the program is to end without starting:
-// 0 after --help or --version, 2 after an argument it refuses. Returns
+// 0 after -h, --help or --version, 2 after an argument it refuses. Returns
 // nothing when there are no arguments and the program is to run.
 //
 // Notes:

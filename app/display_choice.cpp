@@ -1,9 +1,10 @@
 #include "display_choice.hpp"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -11,6 +12,7 @@
 #include "platform/clock_setting.hpp"
 #include "platform/local_clock.hpp"
 #include "script/script_display.hpp"
+#include "script/script_input.hpp"
 #include "script/script_parser.hpp"
 #if VANTRILL_HAS_WINDOW
 #include "window/window_display.hpp"
@@ -53,25 +55,26 @@ std::optional<platform::LocalMoment> clockStart() {
     }
 }
 
-bool hasSnap(const script::Script& script) {
-    for (const script::ScriptStep& step : script) {
-        if (std::holds_alternative<script::ScriptSnap>(step)) {
-            return true;
-        }
+// The script on standard input, read whole and checked; its text is let go
+// once the steps hold it.
+script::Script standardInputScript(bool snapDirectoryGiven) {
+    std::string text;
+    try {
+        text = script::readScriptText(STDIN_FILENO);
+    } catch (const script::ScriptInputError& error) {
+        refuse(std::string("script on standard input ") + error.what(), DisplayChoiceExit::badSetting);
     }
-    return false;
+    try {
+        return script::parseScript(text, snapDirectoryGiven);
+    } catch (const script::ScriptError& error) {
+        refuse(std::string("script ") + error.what(), DisplayChoiceExit::badSetting);
+    }
 }
 
 std::unique_ptr<screen::Display> openScriptDisplay(std::optional<platform::LocalMoment> start) {
     const std::optional<std::string> snapDirectory = environmentValue(DisplayVariables::snapDirectory);
-    const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    script::Script script;
-    try {
-        script = script::parseScript(text, snapDirectory.has_value());
-    } catch (const script::ScriptError& error) {
-        refuse(std::string("script ") + error.what(), DisplayChoiceExit::badSetting);
-    }
-    if (hasSnap(script)) {
+    script::Script script = standardInputScript(snapDirectory.has_value());
+    if (!script.snapNames().empty()) {
         std::error_code ignored;
         if (!std::filesystem::is_directory(*snapDirectory, ignored)) {
             refuse(std::string(DisplayVariables::snapDirectory) + "=\"" + *snapDirectory +
@@ -80,7 +83,7 @@ std::unique_ptr<screen::Display> openScriptDisplay(std::optional<platform::Local
         }
     }
     return std::make_unique<script::ScriptDisplay>(
-        std::move(script), start.value_or(platform::systemLocalNow()), snapDirectory.value_or(""),
+        std::move(script), start.value_or(platform::systemUniversalNow()), snapDirectory.value_or(""),
         std::cout);
 }
 

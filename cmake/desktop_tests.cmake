@@ -25,6 +25,11 @@ add_test(NAME vantrill_refuses_an_unknown_argument
 test "$out" = "vantrill: unexpected argument '--frobnicate'; try 'vantrill --help'"]]
           $<TARGET_FILE:vantrill>)
 
+# The entries offer the clock in Universal Time, with TZ set to zones far
+# from Greenwich.
+add_test(NAME vantrill_offers_universal_time
+  COMMAND sh ${CMAKE_SOURCE_DIR}/tests/platform/universal_clock.sh $<TARGET_FILE:vantrill>)
+
 # The README's screenshots are what the program draws now: they are made
 # again with the script display and compared byte for byte.
 add_executable(four_by_three tests/tools/four_by_three.cpp tests/tools/palette_png.cpp)

@@ -21,10 +21,8 @@ struct ClockFollowing {
     static constexpr float hourMinutes = 60;
 };
 
-// The minute of the wall clock: characters 4 and 5 of "hh:mm:ss".
-float clockMinute(screen::Console& console) {
-    return numeric::toSingle(text::parseNumber(std::string_view(console.clockTime()).substr(3, 2)));
-}
+// The minute of the wall clock, as its time text shows it.
+float clockMinute(screen::Console& console) { return static_cast<float>(console.clockReading().minute); }
 
 // The hold: waits for a key and hands it back as typed.
 std::string holdUntilKey(screen::Console& console) {

@@ -54,7 +54,7 @@ bool hasClockLayout(std::string_view text) {
 LocalMoment parseClockSetting(std::string_view text) {
     using namespace std::chrono;
     if (!hasClockLayout(text)) {
-        refuse("not a local date and time of the form " + std::string(clockForm));
+        refuse("not a date and time of the form " + std::string(clockForm));
     }
     const int yearValue = digitsValue(text, 0, 4);
     const int monthValue = digitsValue(text, 5, 2);

@@ -1,4 +1,4 @@
-// The clock setting VANTRILL_CLOCK: the local date and time the clock shows
+// The clock setting VANTRILL_CLOCK: the Universal Time the clock shows
 // at start, written YYYY-MM-DDTHH:MM:SS with an optional fraction of a
 // second (".5", ".25", up to six digits).
 #pragma once
@@ -15,7 +15,7 @@ struct ClockSettingLimits {
     static constexpr int fractionDigits = 6;  // digits after the seconds' point, at most
 };
 
-// A clock setting that is not a valid local date and time. what() says what
+// A clock setting that is not a valid date and time. what() says what
 // is wrong with it, without naming the setting.
 class ClockSettingError : public std::runtime_error {
 public:

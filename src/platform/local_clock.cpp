@@ -1,6 +1,5 @@
 #include "platform/local_clock.hpp"
 
-#include <ctime>
 
 namespace vantrill::platform {
 
@@ -20,17 +19,13 @@ text::LocalDateTime localDateTimeOf(LocalMoment moment) {
     return reading;
 }
 
-LocalMoment systemLocalNow() {
+LocalMoment systemUniversalNow() {
     using namespace std::chrono;
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    std::tm local{};
-    localtime_r(&now.tv_sec, &local);
-    const year_month_day date{year{local.tm_year + 1900}, month{static_cast<unsigned>(local.tm_mon + 1)},
-                              day{static_cast<unsigned>(local.tm_mday)}};
-    // tm_sec may be 60 in a leap second; it simply carries into the next minute.
-    return local_days{date} + hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec} +
-           duration_cast<microseconds>(nanoseconds{now.tv_nsec});
+    // The system clock counts the seconds of Universal Time since
+    // 1970-01-01 00:00, the epoch that local_time shares; leap seconds are
+    // not counted, so no reading has a 60th second.
+    const auto sinceEpoch = floor<microseconds>(system_clock::now()).time_since_epoch();
+    return LocalMoment{sinceEpoch};
 }
 
 }  // namespace vantrill::platform

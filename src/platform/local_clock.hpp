@@ -1,4 +1,4 @@
-// Moments of the local calendar and the system's local clock.
+// Moments of the calendar and the system's clock in Universal Time.
 #pragma once
 
 #include <chrono>
@@ -7,15 +7,17 @@
 
 namespace vantrill::platform {
 
-// A local date and time of day to the microsecond, free of any time zone:
-// adding a duration carries through the calendar with its real month
-// lengths and leap years.
+// A date and time of day to the microsecond, free of any time zone: adding a
+// duration carries through the calendar with its real month lengths and leap
+// years. The program's clock holds Universal Time in it.
 using LocalMoment = std::chrono::local_time<std::chrono::microseconds>;
 
 // The moment as the fields of a clock reading.
 text::LocalDateTime localDateTimeOf(LocalMoment moment);
 
-// The system's local date and time now (the local time zone applied).
-LocalMoment systemLocalNow();
+// The system's date and time now in Universal Time, to the microsecond. The
+// local time zone (TZ, the system's zone) plays no part: the entries ask for
+// Universal Time, and the clock offers it.
+LocalMoment systemUniversalNow();
 
 }  // namespace vantrill::platform

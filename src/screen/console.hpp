@@ -69,6 +69,9 @@ public:
     std::string clockDate();
     // Both texts from one reading of the clock, the rounding carried into the date.
     text::ClockTexts clockNow();
+    // One reading of the clock rounded to the second as the texts show it,
+    // as fields: its minute is the one "hh:mm:ss" shows.
+    text::LocalDateTime clockReading();
 
     // Returns the console to the start-up text mode and ends the program by
     // throwing ProgramEnd. The cleared screen is not presented; the entry

@@ -1,5 +1,5 @@
 // The platform under the console: something that shows the screen, delivers
-// key presses and tells the local time. A window and a scripted headless
+// key presses and tells the time (Universal Time). A window and a scripted headless
 // display implement it; nothing above the console knows which one runs.
 #pragma once
 
@@ -45,7 +45,7 @@ public:
     // computes or draws are kept.
     virtual KeyEvent readKey(KeyWait wait) = 0;
 
-    // The local date and time now.
+    // The clock's date and time now, in Universal Time.
     virtual text::LocalDateTime now() = 0;
 
     // The program is ending: the last screen presented is the one it left.

@@ -88,6 +88,8 @@ std::string clockTimeText(const LocalDateTime& moment) { return timeText(rounded
 
 std::string clockDateText(const LocalDateTime& moment) { return dateText(moment); }
 
+LocalDateTime roundedClockReading(const LocalDateTime& moment) { return roundedToSecond(moment); }
+
 ClockTexts clockTexts(const LocalDateTime& moment) {
     const LocalDateTime rounded = roundedToSecond(moment);
     return {timeText(rounded), dateText(rounded)};

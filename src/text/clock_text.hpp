@@ -20,6 +20,12 @@ std::string clockTimeText(const LocalDateTime& moment);
 // The date of one clock reading as it stands.
 std::string clockDateText(const LocalDateTime& moment);
 
+// The clock reading rounded to the nearest second, as the texts show it:
+// hundredths of 50 or more round up, and every carry goes on up to the date
+// (23:59:59.5 on December 31 gives 00:00:00 on January 1, the year beyond).
+// The seconds field is whole; the year is not cut to four digits.
+LocalDateTime roundedClockReading(const LocalDateTime& moment);
+
 // Both texts of one clock reading, with the rounding of the seconds carried
 // into the date: 23:59:59.5 on December 31 gives 00:00:00 on January 1. The
 // date shows the last four digits of the year, so a carry past the year 9999

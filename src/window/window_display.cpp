@@ -343,7 +343,7 @@ void WindowDisplay::toggleFullScreen() {
 
 text::LocalDateTime WindowDisplay::now() {
     if (!clockStart_) {
-        return platform::localDateTimeOf(platform::systemLocalNow());
+        return platform::localDateTimeOf(platform::systemUniversalNow());
     }
     const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - steadyStart_);

@@ -35,8 +35,8 @@ struct WindowUnavailable {
 // frame period). A poll that finds no key and follows no new frame waits up
 // to one frame period for an event, so a program that only polls stays idle.
 //
-// Clock: without clockStart, now() is the system's local time. With it, the
-// clock starts at that moment and runs on in real time.
+// Clock: without clockStart, now() is the system's clock in Universal Time.
+// With it, the clock starts at that moment and runs on in real time.
 //
 // Throws: WindowUnavailable when SDL cannot open the video system, the
 // window, a renderer or the texture, and when the only video driver SDL

@@ -51,7 +51,7 @@ TEST(CommandLine, HelpNamesEveryCommandKeyAndEnvironmentVariable) {
     const CommandLineRun result = run({"--help"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out.rfind("Usage: vantrill [--help | --version]\n", 0), 0u);
+    EXPECT_EQ(result.out.rfind("Usage: vantrill [-h | --help | --version]\n", 0), 0u);
     for (const char key : std::string("adehpqtx")) {
         const std::string keyLine = std::string("\n  ") + key + "   ";
         EXPECT_NE(result.out.find(keyLine), std::string::npos) << "key " << key;
@@ -60,6 +60,15 @@ TEST(CommandLine, HelpNamesEveryCommandKeyAndEnvironmentVariable) {
         EXPECT_NE(result.out.find(std::string("\n  ") + variable + " "), std::string::npos)
             << variable;
     }
+}
+
+TEST(CommandLine, ShortHelpIsTheSameAsHelp) {
+    const CommandLineRun shortHelp = run({"-h"});
+    const CommandLineRun longHelp = run({"--help"});
+    EXPECT_EQ(shortHelp.status, 0);
+    EXPECT_EQ(shortHelp.err, "");
+    EXPECT_EQ(shortHelp.out, longHelp.out);
+    EXPECT_NE(shortHelp.out.find("Universal Time"), std::string::npos);
 }
 
 TEST(CommandLine, HelpFitsAnEightyColumnTerminal) {
@@ -82,7 +91,8 @@ TEST(CommandLine, AnyOtherArgumentIsRefusedByNameWithStatus2) {
     };
     const std::vector<Case> cases{
         {"unknown option", {"--frobnicate"}, "--frobnicate"},
-        {"short help is not taken", {"-h"}, "-h"},
+        {"short version is not taken", {"-v"}, "-v"},
+        {"short help takes no second argument", {"-h", "--help"}, "--help"},
         {"options are case sensitive", {"--Help"}, "--Help"},
         {"a plain word", {"1988"}, "1988"},
         {"an empty argument", {""}, ""},

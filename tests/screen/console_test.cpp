@@ -372,6 +372,17 @@ TEST_F(ConsoleTest, ClockTextsComeFromTheDisplaysClock) {
     EXPECT_EQ(now.date, "01-01-1989");
 }
 
+TEST_F(ConsoleTest, ClockReadingIsOneRoundedReadingAsFields) {
+    display.setClock({2003, 8, 27, 10, 59, 59.5});
+    const int readsBefore = display.clockReads;
+    const text::LocalDateTime reading = console.clockReading();
+    EXPECT_EQ(display.clockReads, readsBefore + 1);
+    EXPECT_EQ(reading.hour, 11);
+    EXPECT_EQ(reading.minute, 0);
+    EXPECT_EQ(reading.second, 0);
+    EXPECT_EQ(console.clockTime(), "11:00:00");  // the minute the time text shows
+}
+
 TEST_F(ConsoleTest, EntryShowsThePromptAndEchoesTheLine) {
     console.locate(11, 31);
     display.typeLine("12");

@@ -45,6 +45,30 @@ TEST(ClockText, RoundsToTheSecondAndCarriesIntoTheDate) {
     }
 }
 
+TEST(ClockText, RoundedReadingHoldsTheFieldsTheTextsShow) {
+    struct Case {
+        const char* name;
+        LocalDateTime moment;
+        LocalDateTime rounded;
+    };
+    const std::vector<Case> cases = {
+        {"as it stands", {2003, 8, 27, 10, 7, 12.25}, {2003, 8, 27, 10, 7, 12}},
+        {"the half rounds up into the minute", {2003, 8, 27, 10, 7, 59.5}, {2003, 8, 27, 10, 8, 0}},
+        {"into the next month", {2003, 4, 30, 23, 59, 59.9}, {2003, 5, 1, 0, 0, 0}},
+        {"into a leap day", {2000, 2, 28, 23, 59, 59.5}, {2000, 2, 29, 0, 0, 0}},
+        {"past the year 9999, unabridged", {9999, 12, 31, 23, 59, 59.5}, {10000, 1, 1, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const LocalDateTime r = roundedClockReading(c.moment);
+        EXPECT_EQ(r.year, c.rounded.year) << c.name;
+        EXPECT_EQ(r.month, c.rounded.month) << c.name;
+        EXPECT_EQ(r.day, c.rounded.day) << c.name;
+        EXPECT_EQ(r.hour, c.rounded.hour) << c.name;
+        EXPECT_EQ(r.minute, c.rounded.minute) << c.name;
+        EXPECT_EQ(r.second, c.rounded.second) << c.name;
+    }
+}
+
 TEST(ClockText, DateAloneIsTheDateAsItStands) {
     // Only clockTexts carries the rounding into the date.
     EXPECT_EQ(clockDateText({1988, 12, 31, 23, 59, 59.6}), "12-31-1988");
