@@ -4,7 +4,8 @@
 set -eu
 
 packages="build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev
-libbenchmark-dev xvfb xauth xdotool x11-apps clang-14 libclang-rt-14-dev dpkg-dev file"
+libbenchmark-dev xvfb xauth xdotool x11-apps clang-14 libclang-rt-14-dev dpkg-dev file
+liberfa-dev tzdata python3-ephem"
 
 missing=""
 for package in $packages; do
