@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "ephemeris/body_constants.hpp"
 #include "table/command_line.hpp"
 #include "table/write_table.hpp"
 
@@ -41,9 +40,7 @@ int main(int argc, char** argv) {
         std::cout << programName << ' ' << VANTRILL_VERSION << '\n';
         break;
     case CommandLine::Action::run: {
-        vantrill::ephemeris::BodyConstants constants;
-        vantrill::ephemeris::initBodyConstants(constants);
-        vantrill::table::writeRequested(line.request, constants, std::cout);
+        vantrill::table::writeRequested(line.request, std::cout);
         break;
     }
     }

@@ -4,7 +4,6 @@
 
 #include "driver/main_cycle.hpp"
 #include "driver/program_state.hpp"
-#include "ephemeris/body_constants.hpp"
 #include "time/calendar_rollover.hpp"
 #include "quiet_display.hpp"
 
@@ -15,7 +14,6 @@ using bench::QuietDisplay;
 
 driver::ProgramState openingState(screen::Console& console) {
     driver::ProgramState state;
-    ephemeris::initBodyConstants(state.constants);
     state.observation = {2003, 8, 27, 10, 0};
     state.settings.eyepieceField = 40;
     state.settings.imageScale = 4;

@@ -8,27 +8,19 @@
 #include <cmath>
 #include <cstddef>
 
-#include "ephemeris/compute_positions.hpp"
+#include "ephemeris/sky.hpp"
 
 namespace {
 
 using namespace vantrill;
 
 void fullComputation(benchmark::State& bench) {
-    ephemeris::BodyConstants constants;
-    ephemeris::initBodyConstants(constants);
     const timekeeping::Observation observation{1988, 9, 22, 3, 0};
-    timekeeping::TimeArguments arguments;
-    ephemeris::SunPosition sun;
-    ephemeris::MarsEphemeris mars;
-    ephemeris::MarsOrientation orientation;
-    ephemeris::MoonPosition phobos, deimos;
     for (auto _ : bench) {
         benchmark::DoNotOptimize(observation);
-        ephemeris::computePositions(observation, constants, arguments, sun, mars, orientation,
-                                    phobos, deimos);
-        benchmark::DoNotOptimize(phobos);
-        benchmark::DoNotOptimize(deimos);
+        const ephemeris::Sky sky = ephemeris::computeSky(observation);
+        benchmark::DoNotOptimize(sky.phobos);
+        benchmark::DoNotOptimize(sky.deimos);
         benchmark::ClobberMemory();
     }
 }

@@ -8,7 +8,6 @@
 #include <ostream>
 #include <streambuf>
 
-#include "ephemeris/body_constants.hpp"
 #include "table/elongation_search.hpp"
 #include "table/table_request.hpp"
 #include "table/ut_moment.hpp"
@@ -34,8 +33,6 @@ struct BenchSpans {
 table::UtMoment startMoment() { return table::utMomentOf(BenchSpans::start); }
 
 void minuteTableAsText(benchmark::State& bench) {
-    ephemeris::BodyConstants constants;
-    ephemeris::initBodyConstants(constants);
     table::TableRequest request;
     request.from = startMoment();
     request.to = {request.from.seconds + BenchSpans::tableDays * table::MomentLimits::secondsPerDay};
@@ -46,7 +43,7 @@ void minuteTableAsText(benchmark::State& bench) {
     DiscardingBuffer discard;
     std::ostream out(&discard);
     for (auto _ : bench) {
-        table::writeRows(request, constants, out);
+        table::writeRows(request, out);
     }
     bench.SetItemsProcessed(bench.iterations() * rows);
     bench.counters["rows"] = static_cast<double>(rows);
@@ -54,15 +51,13 @@ void minuteTableAsText(benchmark::State& bench) {
 BENCHMARK(minuteTableAsText)->Unit(benchmark::kMillisecond);
 
 void elongationsThroughAYear(benchmark::State& bench) {
-    ephemeris::BodyConstants constants;
-    ephemeris::initBodyConstants(constants);
     const table::UtMoment from = startMoment();
     const table::UtMoment to{from.seconds +
                              BenchSpans::elongationDays * table::MomentLimits::secondsPerDay};
     std::int64_t found = 0;
     for (auto _ : bench) {
         found = 0;
-        table::findElongations(from, to, constants, [&found](const table::Elongation&) { ++found; });
+        table::findElongations(from, to, [&found](const table::Elongation&) { ++found; });
         benchmark::DoNotOptimize(found);
     }
     bench.counters["elongations"] = static_cast<double>(found);

@@ -16,6 +16,7 @@
 #include "driver/main_cycle.hpp"
 #include "driver/program_state.hpp"
 #include "driver/start_up.hpp"
+#include "ephemeris/body_constants.hpp"
 #include "fuzz_check.hpp"
 #include "float_bytes.hpp"
 #include "queued_display.hpp"
@@ -69,13 +70,15 @@ bool inRangeOrNaN(double value, double low, double high) {
 }
 
 void checkFigures(const driver::ProgramState& state, const screen::Console& console) {
-    const double twoPi = state.constants.twoPi;
-    for (const ephemeris::MoonPosition* moon : {&state.phobos, &state.deimos}) {
+    const double twoPi = ephemeris::bodyConstants.twoPi;
+    for (const ephemeris::MoonPosition* moon : {&state.sky.phobos, &state.sky.deimos}) {
         require(inRangeOrNaN(moon->positionAngle, 0, twoPi), "a moon's position angle is 0..2 pi");
         require(inRangeOrNaN(moon->separation, 0, INFINITY), "a moon's separation is not negative");
     }
-    require(inRangeOrNaN(state.mars.rightAscension, 0, twoPi), "Mars' right ascension is 0..2 pi");
-    require(inRangeOrNaN(state.orientation.polePositionAngle, 0, 360), "the pole's position angle is 0..360");
+    require(inRangeOrNaN(state.sky.mars.rightAscension, 0, twoPi),
+            "Mars' right ascension is 0..2 pi");
+    require(inRangeOrNaN(state.sky.orientation.polePositionAngle, 0, 360),
+            "the pole's position angle is 0..360");
     require(!state.geometry.discInRange || state.geometry.discRadiusPixels >= 0,
             "a drawable disc has a radius of 0 or more");
     for (const std::uint8_t pixel : console.screen().raster.pixels) {
@@ -92,7 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace vantrill::fuzzing;
     FloatReader in(std::span(data, size));
     auto state = std::make_unique<driver::ProgramState>();
-    ephemeris::initBodyConstants(state->constants);
     readRecords(in, *state);
     const std::uint8_t flags = in.nextByte();
     readMemory(in, state->memory);

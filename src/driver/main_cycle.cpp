@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "driver/scale_entries.hpp"
-#include "ephemeris/compute_positions.hpp"
+#include "ephemeris/sky.hpp"
 #include "numeric/rounding.hpp"
 #include "text/parse_number.hpp"
 #include "time/calendar_rollover.hpp"
@@ -40,16 +40,13 @@ void runEntrySequence(screen::Console& console, ProgramState& state) {
 }
 
 void computeAndDraw(screen::Console& console, ProgramState& state) {
-    ephemeris::computePositions(state.observation, state.constants, state.arguments, state.sun,
-                                state.mars, state.orientation, state.phobos, state.deimos);
+    state.sky = ephemeris::computeSky(state.observation);
     drawingStep(console, state);
 }
 
 void drawingStep(screen::Console& console, ProgramState& state) {
-    view::drawView(state.settings, state.constants, state.mars, state.orientation, state.phobos,
-                   state.deimos, state.geometry, state.memory, console.raster());
-    view::drawPanel(state.observation, state.settings, state.constants, state.mars,
-                    state.orientation, state.phobos, state.deimos, console);
+    view::drawView(state.settings, state.sky, state.geometry, state.memory, console.raster());
+    view::drawPanel(state.observation, state.settings, state.sky, console);
     state.settings.lastClockMinute = clockMinute(console);
     state.settings.fullRedraw = false;
 }

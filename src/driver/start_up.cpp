@@ -10,7 +10,6 @@ void runProgram(screen::Console& console, ProgramState& state) {
     console.clearScreen();
     showUsageAgreement(console);
     observationFromClock(console, state.observation);
-    ephemeris::initBodyConstants(state.constants);
     state.settings.imageScale = 1;
     console.setGraphicsMode();
     console.setTextColor(TextColours::foreground, TextColours::background);

@@ -1,5 +1,5 @@
 // What runs when the program starts, once: the usage agreement, the defaults
-// from the clock, the constants, the graphics mode and the first entries;
+// from the clock, the graphics mode and the first entries;
 // then the main cycle, which ends only through the console (Q or a closed
 // display), by screen::ProgramEnd.
 #pragma once

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ephemeris/body_constants.hpp"
 #include "numeric/rounding.hpp"
 
 namespace vantrill::ephemeris {
@@ -22,32 +23,32 @@ float solveKepler(double meanAnomaly, float eccentricity) {
     return anomaly;
 }
 
-float quadrantArctangent(float y, float x, const BodyConstants& constants) {
+float quadrantArctangent(float y, float x) {
     if (x == 0) {
         if (y > 0) {
-            return toSingle(constants.pi / 2);
+            return toSingle(bodyConstants.pi / 2);
         }
         if (y < 0) {
-            return toSingle(constants.pi * 3 / 2);
+            return toSingle(bodyConstants.pi * 3 / 2);
         }
         return y == 0 ? 0.0f : y;  // the origin gives 0, a NaN stays NaN
     }
     const float angle = toSingle(std::atan(double(y) / double(x)));
     if (x < 0) {
-        return toSingle(double(angle) + constants.pi);
+        return toSingle(double(angle) + bodyConstants.pi);
     }
     if (y < 0) {
-        return toSingle(double(angle) + constants.twoPi);
+        return toSingle(double(angle) + bodyConstants.twoPi);
     }
     return angle;
 }
 
-double arcsineOf(float s, const BodyConstants& constants) {
+double arcsineOf(float s) {
     if (s >= 1) {
-        return constants.pi / 2;
+        return bodyConstants.pi / 2;
     }
     if (s <= -1) {
-        return -constants.pi / 2;
+        return -bodyConstants.pi / 2;
     }
     const double value = s;
     return std::atan(value / std::sqrt(1 - value * value));
@@ -75,9 +76,9 @@ float wrapDegrees(float degrees) {
     return degrees;
 }
 
-float wrapAboveTwoPi(float radians, const BodyConstants& constants) {
-    if (radians > constants.twoPi) {
-        return toSingle(double(radians) - constants.twoPi);
+float wrapAboveTwoPi(float radians) {
+    if (radians > bodyConstants.twoPi) {
+        return toSingle(double(radians) - bodyConstants.twoPi);
     }
     return radians;
 }

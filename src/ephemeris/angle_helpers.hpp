@@ -5,8 +5,6 @@
 // BodyConstants.twoPi (the eight-digit pi), never an exact pi. Pure functions.
 #pragma once
 
-#include "ephemeris/body_constants.hpp"
-
 namespace vantrill::ephemeris {
 
 struct KeplerSolverConstants {
@@ -34,12 +32,12 @@ float solveKepler(double meanAnomaly, float eccentricity);
 //     for the origin, rounded to single; the quotient is never formed. A NaN
 //     argument gives NaN.
 //  2. A y just below 0 with x > 0 gives twoPi itself, rounded to single.
-float quadrantArctangent(float y, float x, const BodyConstants& constants);
+float quadrantArctangent(float y, float x);
 
 // The arcsine of s as atan(s / sqrt(1 - s s)), radians, double, unrounded.
 // |s| >= 1 gives pi / 2 with the sign of s, so the root is never of a
 // negative number and the quotient never infinite. NaN gives NaN.
-double arcsineOf(float s, const BodyConstants& constants);
+double arcsineOf(float s);
 
 // t - trunc(t), the signed fractional turn of an angle counted in turns:
 // above -1 and below 1, with the sign of t (no correction into 0..1).
@@ -53,6 +51,6 @@ float wrapDegrees(float degrees);
 
 // Subtracts twoPi once when the angle is above it, rounding to single; a
 // negative angle stays negative.
-float wrapAboveTwoPi(float radians, const BodyConstants& constants);
+float wrapAboveTwoPi(float radians);
 
 }  // namespace vantrill::ephemeris

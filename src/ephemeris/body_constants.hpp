@@ -1,4 +1,5 @@
-// The physical and numerical constants of the model.
+// The physical and numerical constants of the model: fixed data, the same
+// for every moment, read where they are needed.
 #pragma once
 
 namespace vantrill::ephemeris {
@@ -16,7 +17,24 @@ struct BodyConstants {
     float deimosDistanceAt1Au = 0;  // radius of Deimos' orbit at 1 AU, arcseconds
 };
 
-// Fills every field with the model's values.
-void initBodyConstants(BodyConstants& constants);
+// Pi to eight digits, not to double precision: every conversion and every
+// half or whole turn of the model uses this value, and the figures shown
+// depend on it.
+inline constexpr double eightDigitPi = 3.1415927;
+
+// The model's values; the singles are the floats nearest these decimals, and
+// twoPi and degreesToRadians are the double products of eightDigitPi.
+inline constexpr BodyConstants bodyConstants{
+    .marsDiameterAt1Au = 9.309f,
+    .poleRightAscension = 317.58f,
+    .poleDeclination = 52.83f,
+    .meridianAtEpoch = 223.94f,
+    .rotationRate = 350.892f,
+    .pi = eightDigitPi,
+    .twoPi = 2 * eightDigitPi,
+    .degreesToRadians = eightDigitPi / 180,
+    .phobosDistanceAt1Au = 12.94f,
+    .deimosDistanceAt1Au = 32.4f,
+};
 
 }  // namespace vantrill::ephemeris

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ephemeris/angle_helpers.hpp"
+#include "ephemeris/body_constants.hpp"
 #include "numeric/rounding.hpp"
 
 namespace vantrill::ephemeris {
@@ -12,9 +13,8 @@ namespace {
 using C = GeocentricMarsConstants;
 using numeric::toSingle;
 
-void computeEclipticPlace(const SunPosition& sun, const BodyConstants& constants,
-                          MarsEphemeris& mars) {
-    const double sunLongitude = sun.trueLongitude * constants.degreesToRadians;
+void computeEclipticPlace(const SunPosition& sun, MarsEphemeris& mars) {
+    const double sunLongitude = sun.trueLongitude * bodyConstants.degreesToRadians;
     const double earthSun = sun.radiusVector;
     const double sunMars = mars.radiusVector;
     const double latitude = mars.heliocentricLatitude;
@@ -24,17 +24,15 @@ void computeEclipticPlace(const SunPosition& sun, const BodyConstants& constants
 
     const float y = toSingle(cosLatitude * sunMars * std::sin(elongation));
     const float x = toSingle(cosLatitude * sunMars * cosElongation + earthSun);
-    mars.geocentricLongitude = wrapAboveTwoPi(
-        toSingle(double(quadrantArctangent(y, x, constants)) +
-                 sun.trueLongitude * constants.degreesToRadians),
-        constants);
+    mars.geocentricLongitude = wrapAboveTwoPi(toSingle(
+        double(quadrantArctangent(y, x)) + sun.trueLongitude * bodyConstants.degreesToRadians));
 
     float squared = toSingle(sunMars * sunMars + earthSun * earthSun);
     squared = toSingle(double(squared) + cosLatitude * double(C::crossTermFactor) * earthSun *
                                              sunMars * cosElongation);
     mars.distance = toSingle(std::sqrt(double(squared)));
     const float s = toSingle(std::sin(latitude) * sunMars / double(mars.distance));
-    mars.geocentricLatitude = toSingle(arcsineOf(s, constants));
+    mars.geocentricLatitude = toSingle(arcsineOf(s));
 }
 
 void computeMagnitudes(const MarsEphemeris& mars, MoonPosition& phobos, MoonPosition& deimos) {
@@ -44,8 +42,7 @@ void computeMagnitudes(const MarsEphemeris& mars, MoonPosition& phobos, MoonPosi
     deimos.magnitude = toSingle(decades + double(C::deimosMagnitude));
 }
 
-void computeEquatorialPlace(const SunPosition& sun, const BodyConstants& constants,
-                            MarsEphemeris& mars) {
+void computeEquatorialPlace(const SunPosition& sun, MarsEphemeris& mars) {
     const double longitude = mars.geocentricLongitude;
     const double latitude = mars.geocentricLatitude;
     const double obliquity = sun.obliquity;
@@ -55,19 +52,19 @@ void computeEquatorialPlace(const SunPosition& sun, const BodyConstants& constan
 
     const float x = toSingle(std::cos(longitude));
     const float y = toSingle(sinLongitude * cosObliquity - std::tan(latitude) * sinObliquity);
-    mars.rightAscension = quadrantArctangent(y, x, constants);
+    mars.rightAscension = quadrantArctangent(y, x);
     const float s = toSingle(std::sin(latitude) * cosObliquity +
                              std::cos(latitude) * sinObliquity * sinLongitude);
-    mars.declination = toSingle(arcsineOf(s, constants));
+    mars.declination = toSingle(arcsineOf(s));
 }
 
 }  // namespace
 
-void computeGeocentricMars(const SunPosition& sun, const BodyConstants& constants,
-                           MarsEphemeris& mars, MoonPosition& phobos, MoonPosition& deimos) {
-    computeEclipticPlace(sun, constants, mars);
+void computeGeocentricMars(const SunPosition& sun, MarsEphemeris& mars, MoonPosition& phobos,
+                           MoonPosition& deimos) {
+    computeEclipticPlace(sun, mars);
     computeMagnitudes(mars, phobos, deimos);
-    computeEquatorialPlace(sun, constants, mars);
+    computeEquatorialPlace(sun, mars);
 }
 
 }  // namespace vantrill::ephemeris

@@ -2,14 +2,13 @@
 // declination of date, and the moons' magnitudes.
 #pragma once
 
-#include "ephemeris/body_constants.hpp"
 #include "ephemeris/mars_ephemeris.hpp"
 #include "ephemeris/moon_position.hpp"
 #include "ephemeris/sun_position.hpp"
 
 namespace vantrill::ephemeris {
 
-// Single-precision constants, used unchanged in double expressions.
+// Single-precision used unchanged in double expressions.
 struct GeocentricMarsConstants {
     static constexpr float crossTermFactor = 2;     // of the law of cosines
     static constexpr float logarithmBase = 10;
@@ -28,7 +27,7 @@ struct GeocentricMarsConstants {
 //  2. The squared distance is held in single after each of its two sums.
 //  3. The magnitudes are 5 log10(r Delta) plus 11.3 or 12.4, no phase term:
 //     they differ by 1.1 up to their rounding to single.
-void computeGeocentricMars(const SunPosition& sun, const BodyConstants& constants,
-                           MarsEphemeris& mars, MoonPosition& phobos, MoonPosition& deimos);
+void computeGeocentricMars(const SunPosition& sun, MarsEphemeris& mars, MoonPosition& phobos,
+                           MoonPosition& deimos);
 
 }  // namespace vantrill::ephemeris

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ephemeris/angle_helpers.hpp"
+#include "ephemeris/body_constants.hpp"
 #include "numeric/rounding.hpp"
 
 namespace vantrill::ephemeris {
@@ -42,41 +43,41 @@ void computeMeanAnomaly(double t, const SunPosition& sun, double d2r, MarsEpheme
     mars.meanAnomaly = double(mars.anomalyPerturbation) + unperturbed;
 }
 
-void computePlaceInOrbit(const BodyConstants& constants, MarsEphemeris& mars) {
+void computePlaceInOrbit(MarsEphemeris& mars) {
     const double e = mars.eccentricity;
     const double eccentric = mars.eccentricAnomaly;
     const float halfAngle =
         toSingle(std::atan(std::sqrt((1 + e) / (1 - e)) * std::tan(eccentric / 2)));
-    mars.trueAnomaly = halfAngle < 0 ? toSingle(2 * double(halfAngle) + constants.twoPi)
+    mars.trueAnomaly = halfAngle < 0 ? toSingle(2 * double(halfAngle) + bodyConstants.twoPi)
                                      : toSingle(2 * double(halfAngle));
     mars.radiusVector = toSingle((1 - std::cos(eccentric) * e) * double(mars.semiMajorAxis));
-    mars.argumentOfLatitude = wrapAboveTwoPi(
-        toSingle(double(mars.argumentOfPerihelion) + double(mars.trueAnomaly)), constants);
+    mars.argumentOfLatitude =
+        wrapAboveTwoPi(toSingle(double(mars.argumentOfPerihelion) + double(mars.trueAnomaly)));
 }
 
-void computeHeliocentricPlace(const BodyConstants& constants, MarsEphemeris& mars) {
+void computeHeliocentricPlace(MarsEphemeris& mars) {
     const double latitudeArgument = mars.argumentOfLatitude;
     const double inclination = mars.inclination;
     const double sinArgument = std::sin(latitudeArgument);
     const float y = toSingle(std::cos(inclination) * sinArgument);
     const float x = toSingle(std::cos(latitudeArgument));
     mars.heliocentricLongitude =
-        toSingle(double(quadrantArctangent(y, x, constants)) + double(mars.ascendingNode));
+        toSingle(double(quadrantArctangent(y, x)) + double(mars.ascendingNode));
     const float s = toSingle(sinArgument * std::sin(inclination));
-    mars.heliocentricLatitude = toSingle(arcsineOf(s, constants));
+    mars.heliocentricLatitude = toSingle(arcsineOf(s));
 }
 
 }  // namespace
 
 void computeMarsOrbit(const timekeeping::TimeArguments& arguments, const SunPosition& sun,
-                      const BodyConstants& constants, MarsEphemeris& mars) {
+                      MarsEphemeris& mars) {
     const double t = arguments.centuriesSince1900;
-    const double d2r = constants.degreesToRadians;
+    const double d2r = bodyConstants.degreesToRadians;
     computeElements(t, d2r, mars);
     computeMeanAnomaly(t, sun, d2r, mars);
     mars.eccentricAnomaly = solveKepler(mars.meanAnomaly, mars.eccentricity);
-    computePlaceInOrbit(constants, mars);
-    computeHeliocentricPlace(constants, mars);
+    computePlaceInOrbit(mars);
+    computeHeliocentricPlace(mars);
 }
 
 }  // namespace vantrill::ephemeris

@@ -1,7 +1,6 @@
 // Mars' heliocentric orbit: elements, one perturbation, Kepler's equation.
 #pragma once
 
-#include "ephemeris/body_constants.hpp"
 #include "ephemeris/mars_ephemeris.hpp"
 #include "ephemeris/sun_position.hpp"
 #include "time/time_arguments.hpp"
@@ -47,6 +46,6 @@ struct MarsOrbitConstants {
 //  3. Only the argument of latitude is wrapped; the heliocentric longitude
 //     lies between the node and the node plus twoPi.
 void computeMarsOrbit(const timekeeping::TimeArguments& arguments, const SunPosition& sun,
-                      const BodyConstants& constants, MarsEphemeris& mars);
+                      MarsEphemeris& mars);
 
 }  // namespace vantrill::ephemeris

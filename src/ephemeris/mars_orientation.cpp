@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ephemeris/angle_helpers.hpp"
+#include "ephemeris/body_constants.hpp"
 #include "numeric/rounding.hpp"
 
 namespace vantrill::ephemeris {
@@ -30,33 +31,31 @@ Directions directionsOf(const MarsEphemeris& mars, const MarsOrientation& orient
 }
 
 // Steps 3 to 5: the central-meridian angle K in degrees.
-float centralMeridian(const Directions& d, double cosLatitude, const BodyConstants& constants) {
+float centralMeridian(const Directions& d, double cosLatitude) {
     float y = toSingle(-d.cosPoleDec * d.sinDec + d.sinPoleDec * d.cosDec * d.cosHour);
     y = toSingle(double(y) / cosLatitude);
     const float x = toSingle(d.cosDec * d.sinHour / cosLatitude);
-    return toSingle(double(quadrantArctangent(y, x, constants)) / constants.degreesToRadians);
+    return toSingle(double(quadrantArctangent(y, x)) / bodyConstants.degreesToRadians);
 }
 
 }  // namespace
 
-void computeMarsOrientation(const MarsEphemeris& mars, const BodyConstants& constants,
-                            MarsOrientation& orientation) {
+void computeMarsOrientation(const MarsEphemeris& mars, MarsOrientation& orientation) {
     const Directions d = directionsOf(mars, orientation);
-    const double d2r = constants.degreesToRadians;
+    const double d2r = bodyConstants.degreesToRadians;
 
     const float s = toSingle(-d.sinPoleDec * d.sinDec - d.cosPoleDec * d.cosDec * d.cosHour);
     orientation.subEarthLatitude =
         toSingle(std::atan(double(s) / std::sqrt(std::fabs(1 - double(s) * double(s)))));
     const double cosLatitude = std::cos(double(orientation.subEarthLatitude));
-    const float meridian = centralMeridian(d, cosLatitude, constants);
+    const float meridian = centralMeridian(d, cosLatitude);
 
     const float yP = toSingle(d.cosPoleDec * d.sinHour);
     const float xP = toSingle(d.sinPoleDec * d.cosDec - d.cosPoleDec * d.sinDec * d.cosHour);
-    orientation.polePositionAngle =
-        toSingle(double(quadrantArctangent(yP, xP, constants)) / d2r);
+    orientation.polePositionAngle = toSingle(double(quadrantArctangent(yP, xP)) / d2r);
 
     const double twiceDistance = double(mars.distance) * diameterToRadius;
-    const double diameter = constants.marsDiameterAt1Au;
+    const double diameter = bodyConstants.marsDiameterAt1Au;
     const double positionAngle = double(orientation.polePositionAngle) * d2r;
     orientation.poleOffsetEast = toSingle(cosLatitude / twiceDistance * diameter *
                                           std::sin(positionAngle) / d.cosDec);

@@ -1,7 +1,6 @@
 // The orientation of the Martian globe seen from the Earth.
 #pragma once
 
-#include "ephemeris/body_constants.hpp"
 #include "ephemeris/mars_ephemeris.hpp"
 
 namespace vantrill::ephemeris {
@@ -27,7 +26,6 @@ struct MarsOrientation {
 //  3. The limb distance is |radius - centre distance|, negated when De < 0.
 //  4. The sub-Earth longitude is W - K reduced with floor: 0 up to 360 also
 //     for a negative W - K.
-void computeMarsOrientation(const MarsEphemeris& mars, const BodyConstants& constants,
-                            MarsOrientation& orientation);
+void computeMarsOrientation(const MarsEphemeris& mars, MarsOrientation& orientation);
 
 }  // namespace vantrill::ephemeris

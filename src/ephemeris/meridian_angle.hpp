@@ -1,7 +1,6 @@
 // The light-time corrected angle of Mars' prime meridian.
 #pragma once
 
-#include "ephemeris/body_constants.hpp"
 #include "ephemeris/mars_ephemeris.hpp"
 #include "ephemeris/mars_orientation.hpp"
 #include "time/time_arguments.hpp"
@@ -21,6 +20,6 @@ struct MeridianConstants {
 //     grows with time (1/32 degree in 1988), which the sub-Earth longitude
 //     inherits.
 void computeMeridianAngle(const timekeeping::TimeArguments& arguments, const MarsEphemeris& mars,
-                          const BodyConstants& constants, MarsOrientation& orientation);
+                          MarsOrientation& orientation);
 
 }  // namespace vantrill::ephemeris

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ephemeris/angle_helpers.hpp"
+#include "ephemeris/body_constants.hpp"
 #include "numeric/rounding.hpp"
 
 namespace vantrill::ephemeris {
@@ -29,9 +30,8 @@ float reducedNode(const MoonElements& elements, double years) {
 }  // namespace
 
 MoonOrbit computeMoonOrbit(const MoonElements& elements,
-                           const timekeeping::TimeArguments& arguments,
-                           const BodyConstants& constants) {
-    const double d2r = constants.degreesToRadians;
+                           const timekeeping::TimeArguments& arguments) {
+    const double d2r = bodyConstants.degreesToRadians;
     const double years = arguments.yearsSince1950;
     MoonOrbit orbit{};
     orbit.node = reducedNode(elements, years);
@@ -56,10 +56,9 @@ MoonOrbit computeMoonOrbit(const MoonElements& elements,
 }
 
 void computeMoonPosition(const MoonElements& elements, float distanceAt1Au,
-                         const timekeeping::TimeArguments& arguments,
-                         const MarsEphemeris& mars, const BodyConstants& constants,
+                         const timekeeping::TimeArguments& arguments, const MarsEphemeris& mars,
                          MoonPosition& moon) {
-    const MoonOrbit orbit = computeMoonOrbit(elements, arguments, constants);
+    const MoonOrbit orbit = computeMoonOrbit(elements, arguments);
     const double node = orbit.equatorNode;
     const double sinInclination = std::sin(double(orbit.inclination));
     const double cosInclination = std::cos(double(orbit.inclination));
@@ -72,29 +71,29 @@ void computeMoonPosition(const MoonElements& elements, float distanceAt1Au,
     const double cosHour = std::cos(hour);
 
     const float s = toSingle(sinInclination * cosDec * sinHour - cosInclination * sinDec);
-    const double earthLatitude = toSingle(arcsineOf(s, constants));
+    const double earthLatitude = toSingle(arcsineOf(s));
     const double sinLatitude = std::sin(earthLatitude);
-    const double marsLongitude = quadrantArctangent(
-        toSingle(cosInclination * cosDec * sinHour + sinInclination * sinDec),
-        toSingle(cosDec * cosHour), constants);
-    const double poleAngle = quadrantArctangent(
-        toSingle(-sinInclination * cosHour),
-        toSingle(sinInclination * sinDec * sinHour + cosInclination * cosDec), constants);
+    const double marsLongitude =
+        quadrantArctangent(toSingle(cosInclination * cosDec * sinHour + sinInclination * sinDec),
+                           toSingle(cosDec * cosHour));
+    const double poleAngle =
+        quadrantArctangent(toSingle(-sinInclination * cosHour),
+                           toSingle(sinInclination * sinDec * sinHour + cosInclination * cosDec));
 
     const float fromMars = toSingle(double(along) - marsLongitude);
     float w = fromMars;
     if (w < 0) {
-        w = toSingle(double(w) + constants.twoPi);
+        w = toSingle(double(w) + bodyConstants.twoPi);
     }
     const float p = quadrantArctangent(toSingle(std::sin(double(w))),
-                                       toSingle(std::cos(double(w)) * sinLatitude), constants);
-    moon.positionAngle = wrapAboveTwoPi(toSingle(double(p) + poleAngle), constants);
+                                       toSingle(std::cos(double(w)) * sinLatitude));
+    moon.positionAngle = wrapAboveTwoPi(toSingle(double(p) + poleAngle));
 
     const double cosFromMars = std::cos(double(fromMars));
     const float d = toSingle(double(moon.positionAngle) - poleAngle);
-    const float theta = quadrantArctangent(
-        toSingle(sinLatitude * cosFromMars),
-        toSingle(std::cos(double(d)) * std::cos(earthLatitude) * cosFromMars), constants);
+    const float theta =
+        quadrantArctangent(toSingle(sinLatitude * cosFromMars),
+                           toSingle(std::cos(double(d)) * std::cos(earthLatitude) * cosFromMars));
     moon.separation =
         toSingle(std::fabs(std::sin(double(theta))) * double(distanceAt1Au) / double(mars.distance));
 }

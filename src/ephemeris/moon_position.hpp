@@ -1,7 +1,6 @@
 // The apparent places of Phobos and Deimos.
 #pragma once
 
-#include "ephemeris/body_constants.hpp"
 #include "ephemeris/mars_ephemeris.hpp"
 #include "time/time_arguments.hpp"
 
@@ -11,8 +10,6 @@ struct MoonPosition {
     float magnitude = 0;      // visual magnitude
     float positionAngle = 0;  // radians from north through east, 0 to 2 pi
     float separation = 0;     // arcseconds from the centre of Mars
-    float screenX = 0;        // pixels, unrounded
-    float screenY = 0;        // pixels, unrounded
 };
 
 // The fixed orbit elements of one moon: a circle inclined to a reference
@@ -57,8 +54,7 @@ struct MoonOrbit {
 //     whole degree and its turns to 1/512 or 1/256, so the moon moves in
 //     such steps. Its fractional turn is signed: negative before 1960.
 MoonOrbit computeMoonOrbit(const MoonElements& elements,
-                           const timekeeping::TimeArguments& arguments,
-                           const BodyConstants& constants);
+                           const timekeeping::TimeArguments& arguments);
 
 // Reads the moon's elements and distance constant (arcseconds at 1 AU),
 // TimeArguments.julianDate and .yearsSince1950 (not corrected for light
@@ -70,8 +66,7 @@ MoonOrbit computeMoonOrbit(const MoonElements& elements,
 //  2. The separation scales with 1 / distance; the position angle is set
 //     also when the separation is 0.
 void computeMoonPosition(const MoonElements& elements, float distanceAt1Au,
-                         const timekeeping::TimeArguments& arguments,
-                         const MarsEphemeris& mars, const BodyConstants& constants,
+                         const timekeeping::TimeArguments& arguments, const MarsEphemeris& mars,
                          MoonPosition& moon);
 
 }  // namespace vantrill::ephemeris

@@ -2,23 +2,23 @@
 
 #include <cmath>
 
+#include "ephemeris/body_constants.hpp"
 #include "numeric/rounding.hpp"
 
 namespace vantrill::ephemeris {
 
 void precessMarsPole(const timekeeping::Observation& observation,
-                     const timekeeping::TimeArguments& arguments,
-                     const BodyConstants& constants, MarsOrientation& orientation) {
+                     const timekeeping::TimeArguments& arguments, MarsOrientation& orientation) {
     using C = PrecessionConstants;
     using numeric::toSingle;
     const double t = arguments.centuriesSince1900;
-    const double d2r = constants.degreesToRadians;
+    const double d2r = bodyConstants.degreesToRadians;
 
     const float m =
         toSingle(double(C::rightAscensionRate) + double(C::rightAscensionRateChange) * t);
     const float n = toSingle(double(C::declinationRate) - double(C::declinationRateChange) * t);
-    const float ra0 = toSingle(double(constants.poleRightAscension) * d2r);
-    const float dec0 = toSingle(double(constants.poleDeclination) * d2r);
+    const float ra0 = toSingle(double(bodyConstants.poleRightAscension) * d2r);
+    const float dec0 = toSingle(double(bodyConstants.poleDeclination) * d2r);
     const float years = toSingle((double(observation.month) - 1) / double(C::monthsPerYear) -
                                  double(C::baseYear) + double(observation.year));
 

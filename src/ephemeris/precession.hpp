@@ -1,7 +1,6 @@
 // Mars' north pole carried from the equinox of 1985.0 to the date.
 #pragma once
 
-#include "ephemeris/body_constants.hpp"
 #include "ephemeris/mars_orientation.hpp"
 #include "time/observation.hpp"
 #include "time/time_arguments.hpp"
@@ -30,7 +29,6 @@ struct PrecessionConstants {
 //  2. In January 1985 the interval is 0 and the pole is the constants in
 //     radians, rounded to single.
 void precessMarsPole(const timekeeping::Observation& observation,
-                     const timekeeping::TimeArguments& arguments,
-                     const BodyConstants& constants, MarsOrientation& orientation);
+                     const timekeeping::TimeArguments& arguments, MarsOrientation& orientation);
 
 }  // namespace vantrill::ephemeris

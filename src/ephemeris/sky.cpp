@@ -1,5 +1,6 @@
-#include "ephemeris/compute_positions.hpp"
+#include "ephemeris/sky.hpp"
 
+#include "ephemeris/body_constants.hpp"
 #include "ephemeris/geocentric_mars.hpp"
 #include "ephemeris/mars_orbit.hpp"
 #include "ephemeris/meridian_angle.hpp"
@@ -8,22 +9,20 @@
 
 namespace vantrill::ephemeris {
 
-void computePositions(const timekeeping::Observation& observation,
-                      const BodyConstants& constants,
-                      timekeeping::TimeArguments& arguments, SunPosition& sun,
-                      MarsEphemeris& mars, MarsOrientation& orientation,
-                      MoonPosition& phobos, MoonPosition& deimos) {
-    timekeeping::computeTimeArguments(observation, arguments);
-    computeSunPosition(arguments, constants, sun);
-    computeMarsOrbit(arguments, sun, constants, mars);
-    computeGeocentricMars(sun, constants, mars, phobos, deimos);
-    precessMarsPole(observation, arguments, constants, orientation);
-    computeMeridianAngle(arguments, mars, constants, orientation);
-    computeMarsOrientation(mars, constants, orientation);
-    computeMoonPosition(phobosElements, constants.phobosDistanceAt1Au, arguments, mars, constants,
-                        phobos);
-    computeMoonPosition(deimosElements, constants.deimosDistanceAt1Au, arguments, mars, constants,
-                        deimos);
+Sky computeSky(const timekeeping::Observation& observation) {
+    Sky sky;
+    timekeeping::computeTimeArguments(observation, sky.arguments);
+    computeSunPosition(sky.arguments, sky.sun);
+    computeMarsOrbit(sky.arguments, sky.sun, sky.mars);
+    computeGeocentricMars(sky.sun, sky.mars, sky.phobos, sky.deimos);
+    precessMarsPole(observation, sky.arguments, sky.orientation);
+    computeMeridianAngle(sky.arguments, sky.mars, sky.orientation);
+    computeMarsOrientation(sky.mars, sky.orientation);
+    computeMoonPosition(phobosElements, bodyConstants.phobosDistanceAt1Au, sky.arguments, sky.mars,
+                        sky.phobos);
+    computeMoonPosition(deimosElements, bodyConstants.deimosDistanceAt1Au, sky.arguments, sky.mars,
+                        sky.deimos);
+    return sky;
 }
 
 }  // namespace vantrill::ephemeris

@@ -3,16 +3,16 @@
 #include <cmath>
 
 #include "ephemeris/angle_helpers.hpp"
+#include "ephemeris/body_constants.hpp"
 #include "numeric/rounding.hpp"
 
 namespace vantrill::ephemeris {
 
-void computeSunPosition(const timekeeping::TimeArguments& arguments,
-                        const BodyConstants& constants, SunPosition& sun) {
+void computeSunPosition(const timekeeping::TimeArguments& arguments, SunPosition& sun) {
     using C = SunConstants;
     using numeric::toSingle;
     const double t = arguments.centuriesSince1900;
-    const double d2r = constants.degreesToRadians;
+    const double d2r = bodyConstants.degreesToRadians;
 
     const double longitudeTurns =
         (C::longitudeRate * t + C::longitudeAtEpoch + (double(C::longitudeQuadratic) * t) * t) /

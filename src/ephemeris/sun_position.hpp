@@ -1,7 +1,6 @@
 // The Sun's place seen from the Earth, its distance and the obliquity.
 #pragma once
 
-#include "ephemeris/body_constants.hpp"
 #include "time/time_arguments.hpp"
 
 namespace vantrill::ephemeris {
@@ -46,7 +45,6 @@ struct SunConstants {
 //     negative before the epoch.
 //  2. The true longitude (double) and the true anomaly (rounded to single
 //     first) are wrapped once each: they may stay just below 0 or at 360.
-void computeSunPosition(const timekeeping::TimeArguments& arguments,
-                        const BodyConstants& constants, SunPosition& sun);
+void computeSunPosition(const timekeeping::TimeArguments& arguments, SunPosition& sun);
 
 }  // namespace vantrill::ephemeris

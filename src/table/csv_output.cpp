@@ -30,39 +30,36 @@ void writeMoonRecord(std::ostream& out, const ephemeris::MoonPosition& moon) {
 
 class CsvRowWriter final : public RowWriter {
 public:
-    CsvRowWriter(bool withSeconds, const ephemeris::BodyConstants& constants, std::ostream& out)
-        : withSeconds_(withSeconds), constants_(constants), out_(out) {
+    CsvRowWriter(bool withSeconds, std::ostream& out) : withSeconds_(withSeconds), out_(out) {
         out_ << rowHeader << '\n';
     }
 
     void writeRow(const MomentPositions& p) override {
-        const FigureTexts t = figureTextsOf(p, constants_);
+        const FigureTexts t = figureTextsOf(p);
         out_ << formatUtMoment(p.moment, withSeconds_);
         writeMoonFigures(out_, t.phobos);
         writeMoonFigures(out_, t.deimos);
         out_ << ',' << t.subEarthLongitude << ',' << t.subEarthLatitude << ','
              << t.polePositionAngle << ',' << t.poleLimbDistance << ',' << t.distance;
-        writeMoonRecord(out_, p.phobos);
-        writeMoonRecord(out_, p.deimos);
-        const ephemeris::MarsOrientation& o = p.orientation;
+        writeMoonRecord(out_, p.sky.phobos);
+        writeMoonRecord(out_, p.sky.deimos);
+        const ephemeris::MarsOrientation& o = p.sky.orientation;
         out_ << ',' << recordValueText(o.subEarthLongitude) << ','
              << recordValueText(o.subEarthLatitude) << ',' << recordValueText(o.polePositionAngle)
              << ',' << recordValueText(o.poleLimbDistance) << ','
-             << recordValueText(p.mars.distance) << '\n';
+             << recordValueText(p.sky.mars.distance) << '\n';
     }
 
     void finish() override { out_.flush(); }
 
 private:
     bool withSeconds_;
-    const ephemeris::BodyConstants& constants_;
     std::ostream& out_;
 };
 
 class CsvElongationWriter final : public ElongationWriter {
 public:
-    CsvElongationWriter(const ephemeris::BodyConstants& constants, std::ostream& out)
-        : constants_(constants), out_(out) {
+    CsvElongationWriter(std::ostream& out) : out_(out) {
         out_ << "moon,ut,side,position_angle_deg,separation_arcsec,xdm,"
                 "record_position_angle_rad,record_separation_arcsec\n";
     }
@@ -70,7 +67,7 @@ public:
     void writeElongation(const Elongation& elongation) override {
         const MomentPositions& p = elongation.positions;
         const ephemeris::MoonPosition& moon = p.moon(elongation.moon);
-        const MoonFigureTexts t = moonFigureTextsOf(moon, p.mars, constants_);
+        const MoonFigureTexts t = moonFigureTextsOf(moon, p.sky.mars);
         out_ << moonName(elongation.moon) << ',' << formatUtMoment(p.moment, false) << ','
              << sideName(elongation.side) << ',' << t.positionAngle << ',' << t.separation << ','
              << t.limbDistance << ',' << recordValueText(moon.positionAngle) << ','
@@ -80,21 +77,17 @@ public:
     void finish() override { out_.flush(); }
 
 private:
-    const ephemeris::BodyConstants& constants_;
     std::ostream& out_;
 };
 
 }  // namespace
 
-std::unique_ptr<RowWriter> makeCsvRowWriter(bool withSeconds,
-                                            const ephemeris::BodyConstants& constants,
-                                            std::ostream& out) {
-    return std::make_unique<CsvRowWriter>(withSeconds, constants, out);
+std::unique_ptr<RowWriter> makeCsvRowWriter(bool withSeconds, std::ostream& out) {
+    return std::make_unique<CsvRowWriter>(withSeconds, out);
 }
 
-std::unique_ptr<ElongationWriter> makeCsvElongationWriter(const ephemeris::BodyConstants& constants,
-                                                          std::ostream& out) {
-    return std::make_unique<CsvElongationWriter>(constants, out);
+std::unique_ptr<ElongationWriter> makeCsvElongationWriter(std::ostream& out) {
+    return std::make_unique<CsvElongationWriter>(out);
 }
 
 }  // namespace vantrill::table

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "ephemeris/body_constants.hpp"
 #include "ephemeris/moon_position.hpp"
 #include "numeric/rounding.hpp"
 
@@ -92,11 +93,9 @@ private:
 class ElongationSearch {
 public:
     ElongationSearch(std::int64_t firstMinute, std::int64_t lastMinute,
-                     const ephemeris::BodyConstants& constants,
                      const std::function<void(const Elongation&)>& report)
         : firstMinute_(firstMinute),
           lastMinute_(lastMinute),
-          constants_(constants),
           report_(report),
           moons_{MoonState{Moon::phobos}, MoonState{Moon::deimos}} {}
 
@@ -107,7 +106,7 @@ public:
             floorDivide(firstMinute_ - lead, SearchConstants::coarseStep) * SearchConstants::coarseStep;
         for (std::int64_t minute = start; minute <= lastMinute_ + lead;
              minute += SearchConstants::coarseStep) {
-            computeMomentPositions(momentOfMinute(minute), constants_, sample_);
+            computeMomentPositions(momentOfMinute(minute), sample_);
             for (MoonState& state : moons_) {
                 takeSample(state, Sample{minute, sample_.moon(state.moon).separation});
             }
@@ -166,8 +165,8 @@ private:
         state.lastFound = best;
         Elongation elongation;
         elongation.moon = state.moon;
-        computeMomentPositions(momentOfMinute(best), constants_, elongation.positions);
-        elongation.side = sideOf(elongation.positions.moon(state.moon), constants_);
+        computeMomentPositions(momentOfMinute(best), elongation.positions);
+        elongation.side = sideOf(elongation.positions.moon(state.moon));
         pending_.insert(std::upper_bound(pending_.begin(), pending_.end(), elongation, earlier),
                         elongation);
     }
@@ -177,7 +176,7 @@ private:
     void scanMinutes(Moon moon, std::int64_t low, std::int64_t high, std::int64_t& best,
                      float& bestSeparation) {
         for (std::int64_t minute = low; minute <= high; ++minute) {
-            computeMomentPositions(momentOfMinute(minute), constants_, scan_);
+            computeMomentPositions(momentOfMinute(minute), scan_);
             const float separation = scan_.moon(moon).separation;
             if (separation > bestSeparation || (separation == bestSeparation && minute < best)) {
                 best = minute;
@@ -210,7 +209,6 @@ private:
 
     std::int64_t firstMinute_;
     std::int64_t lastMinute_;
-    const ephemeris::BodyConstants& constants_;
     const std::function<void(const Elongation&)>& report_;
     std::array<MoonState, 2> moons_;
     std::vector<Elongation> pending_;  // a few at a time, in time order
@@ -226,11 +224,11 @@ std::int64_t elongationWindowMinutes(Moon moon) {
     return numeric::saturatingCast<std::int64_t>(numeric::floorOf(periodMinutes / 4));
 }
 
-Side sideOf(const ephemeris::MoonPosition& moon, const ephemeris::BodyConstants& constants) {
-    return moon.positionAngle < constants.pi ? Side::east : Side::west;
+Side sideOf(const ephemeris::MoonPosition& moon) {
+    return moon.positionAngle < ephemeris::bodyConstants.pi ? Side::east : Side::west;
 }
 
-void findElongations(UtMoment from, UtMoment to, const ephemeris::BodyConstants& constants,
+void findElongations(UtMoment from, UtMoment to,
                      const std::function<void(const Elongation&)>& report) {
     const std::int64_t firstMinute =
         -floorDivide(-from.seconds, MomentLimits::secondsPerMinute);
@@ -238,7 +236,7 @@ void findElongations(UtMoment from, UtMoment to, const ephemeris::BodyConstants&
     if (firstMinute > lastMinute) {
         return;
     }
-    ElongationSearch(firstMinute, lastMinute, constants, report).run();
+    ElongationSearch(firstMinute, lastMinute, report).run();
 }
 
 }  // namespace vantrill::table

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "ephemeris/body_constants.hpp"
 #include "table/moment_positions.hpp"
 #include "table/ut_moment.hpp"
 
@@ -25,7 +24,7 @@ std::int64_t elongationWindowMinutes(Moon moon);
 
 // East when the position angle lies below a half turn (north through east
 // to south), west from there on.
-Side sideOf(const ephemeris::MoonPosition& moon, const ephemeris::BodyConstants& constants);
+Side sideOf(const ephemeris::MoonPosition& moon);
 
 // Reports, in time order (Phobos first at the same minute), every greatest
 // elongation of either moon at a whole minute from `from` to `to`. A minute
@@ -43,7 +42,7 @@ Side sideOf(const ephemeris::MoonPosition& moon, const ephemeris::BodyConstants&
 // The search samples the separations every few minutes, takes each sample
 // that leads the samples of its window, and scans the minutes around it;
 // it holds a bounded number of records whatever the length of the range.
-void findElongations(UtMoment from, UtMoment to, const ephemeris::BodyConstants& constants,
+void findElongations(UtMoment from, UtMoment to,
                      const std::function<void(const Elongation&)>& report);
 
 }  // namespace vantrill::table

@@ -29,32 +29,29 @@ std::string distanceText(float distance) {
 }  // namespace
 
 MoonFigureTexts moonFigureTextsOf(const ephemeris::MoonPosition& moon,
-                                  const ephemeris::MarsEphemeris& mars,
-                                  const ephemeris::BodyConstants& constants) {
+                                  const ephemeris::MarsEphemeris& mars) {
     MoonFigureTexts texts;
     texts.positionAngle = withoutLeadingBlanks(
-        text::formatFreeNumber(view::positionAngleWholeDegrees(moon.positionAngle, constants)));
+        text::formatFreeNumber(view::positionAngleWholeDegrees(moon.positionAngle)));
     texts.separation =
         withoutLeadingBlanks(text::formatFreeNumber(view::separationWholeArcseconds(moon.separation)));
-    texts.limbDistance = pictureText(
-        PanelPictures::moonFigure, view::limbDistanceInDiameters(moon.separation, mars.distance, constants));
+    texts.limbDistance = pictureText(PanelPictures::moonFigure,
+                                     view::limbDistanceInDiameters(moon.separation, mars.distance));
     texts.magnitude = pictureText(PanelPictures::moonFigure, moon.magnitude);
     return texts;
 }
 
-FigureTexts figureTextsOf(const MomentPositions& positions,
-                          const ephemeris::BodyConstants& constants) {
-    const ephemeris::MarsOrientation& orientation = positions.orientation;
+FigureTexts figureTextsOf(const MomentPositions& positions) {
+    const ephemeris::MarsOrientation& orientation = positions.sky.orientation;
     FigureTexts texts;
-    texts.phobos = moonFigureTextsOf(positions.phobos, positions.mars, constants);
-    texts.deimos = moonFigureTextsOf(positions.deimos, positions.mars, constants);
+    texts.phobos = moonFigureTextsOf(positions.sky.phobos, positions.sky.mars);
+    texts.deimos = moonFigureTextsOf(positions.sky.deimos, positions.sky.mars);
     texts.subEarthLongitude = pictureText(PanelPictures::angle, orientation.subEarthLongitude);
-    texts.subEarthLatitude =
-        pictureText(PanelPictures::signedFigure,
-                    view::subEarthLatitudeDegrees(orientation.subEarthLatitude, constants));
+    texts.subEarthLatitude = pictureText(
+        PanelPictures::signedFigure, view::subEarthLatitudeDegrees(orientation.subEarthLatitude));
     texts.polePositionAngle = pictureText(PanelPictures::angle, orientation.polePositionAngle);
     texts.poleLimbDistance = pictureText(PanelPictures::signedFigure, orientation.poleLimbDistance);
-    texts.distance = distanceText(positions.mars.distance);
+    texts.distance = distanceText(positions.sky.mars.distance);
     return texts;
 }
 

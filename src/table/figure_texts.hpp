@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "ephemeris/body_constants.hpp"
 #include "table/moment_positions.hpp"
 
 namespace vantrill::table {
@@ -40,10 +39,8 @@ struct FigureTexts {
 };
 
 MoonFigureTexts moonFigureTextsOf(const ephemeris::MoonPosition& moon,
-                                  const ephemeris::MarsEphemeris& mars,
-                                  const ephemeris::BodyConstants& constants);
+                                  const ephemeris::MarsEphemeris& mars);
 
-FigureTexts figureTextsOf(const MomentPositions& positions,
-                          const ephemeris::BodyConstants& constants);
+FigureTexts figureTextsOf(const MomentPositions& positions);
 
 }  // namespace vantrill::table

@@ -67,12 +67,11 @@ private:
 
 class JsonRowWriter final : public RowWriter {
 public:
-    JsonRowWriter(bool withSeconds, const ephemeris::BodyConstants& constants, std::ostream& out)
-        : withSeconds_(withSeconds), constants_(constants), array_(out) {}
+    JsonRowWriter(bool withSeconds, std::ostream& out) : withSeconds_(withSeconds), array_(out) {}
 
     void writeRow(const MomentPositions& p) override {
-        const FigureTexts t = figureTextsOf(p, constants_);
-        const ephemeris::MarsOrientation& o = p.orientation;
+        const FigureTexts t = figureTextsOf(p);
+        const ephemeris::MarsOrientation& o = p.sky.orientation;
         std::ostream& out = array_.element();
         out << "{\"ut\":\"" << formatUtMoment(p.moment, withSeconds_) << "\",";
         writeMoonFigures(out, "phobos", t.phobos);
@@ -83,33 +82,31 @@ public:
             << ",\"polePositionAngle\":" << jsonNumber(t.polePositionAngle)
             << ",\"poleLimbDistance\":" << jsonNumber(t.poleLimbDistance)
             << ",\"distance\":" << jsonNumber(t.distance) << ",\"record\":{";
-        writeMoonRecord(out, "phobos", p.phobos);
+        writeMoonRecord(out, "phobos", p.sky.phobos);
         out << ',';
-        writeMoonRecord(out, "deimos", p.deimos);
+        writeMoonRecord(out, "deimos", p.sky.deimos);
         out << ",\"subEarthLongitude\":" << jsonRecord(o.subEarthLongitude)
             << ",\"subEarthLatitude\":" << jsonRecord(o.subEarthLatitude)
             << ",\"polePositionAngle\":" << jsonRecord(o.polePositionAngle)
             << ",\"poleLimbDistance\":" << jsonRecord(o.poleLimbDistance)
-            << ",\"distance\":" << jsonRecord(p.mars.distance) << "}}";
+            << ",\"distance\":" << jsonRecord(p.sky.mars.distance) << "}}";
     }
 
     void finish() override { array_.close(); }
 
 private:
     bool withSeconds_;
-    const ephemeris::BodyConstants& constants_;
     JsonArray array_;
 };
 
 class JsonElongationWriter final : public ElongationWriter {
 public:
-    JsonElongationWriter(const ephemeris::BodyConstants& constants, std::ostream& out)
-        : constants_(constants), array_(out) {}
+    JsonElongationWriter(std::ostream& out) : array_(out) {}
 
     void writeElongation(const Elongation& elongation) override {
         const MomentPositions& p = elongation.positions;
         const ephemeris::MoonPosition& moon = p.moon(elongation.moon);
-        const MoonFigureTexts t = moonFigureTextsOf(moon, p.mars, constants_);
+        const MoonFigureTexts t = moonFigureTextsOf(moon, p.sky.mars);
         array_.element() << "{\"moon\":\"" << moonName(elongation.moon) << "\",\"ut\":\""
                          << formatUtMoment(p.moment, false) << "\",\"side\":\""
                          << sideName(elongation.side)
@@ -123,21 +120,17 @@ public:
     void finish() override { array_.close(); }
 
 private:
-    const ephemeris::BodyConstants& constants_;
     JsonArray array_;
 };
 
 }  // namespace
 
-std::unique_ptr<RowWriter> makeJsonRowWriter(bool withSeconds,
-                                             const ephemeris::BodyConstants& constants,
-                                             std::ostream& out) {
-    return std::make_unique<JsonRowWriter>(withSeconds, constants, out);
+std::unique_ptr<RowWriter> makeJsonRowWriter(bool withSeconds, std::ostream& out) {
+    return std::make_unique<JsonRowWriter>(withSeconds, out);
 }
 
-std::unique_ptr<ElongationWriter> makeJsonElongationWriter(const ephemeris::BodyConstants& constants,
-                                                           std::ostream& out) {
-    return std::make_unique<JsonElongationWriter>(constants, out);
+std::unique_ptr<ElongationWriter> makeJsonElongationWriter(std::ostream& out) {
+    return std::make_unique<JsonElongationWriter>(out);
 }
 
 }  // namespace vantrill::table

@@ -1,16 +1,11 @@
 #include "table/moment_positions.hpp"
 
-#include "ephemeris/compute_positions.hpp"
-
 namespace vantrill::table {
 
-void computeMomentPositions(UtMoment moment, const ephemeris::BodyConstants& constants,
-                            MomentPositions& positions) {
+void computeMomentPositions(UtMoment moment, MomentPositions& positions) {
     positions.moment = moment;
     positions.observation = observationOf(moment);
-    ephemeris::computePositions(positions.observation, constants, positions.arguments,
-                                positions.sun, positions.mars, positions.orientation,
-                                positions.phobos, positions.deimos);
+    positions.sky = ephemeris::computeSky(positions.observation);
 }
 
 }  // namespace vantrill::table

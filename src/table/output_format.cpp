@@ -6,27 +6,31 @@
 
 namespace vantrill::table {
 
-std::unique_ptr<RowWriter> makeRowWriter(OutputFormat format, bool withSeconds,
-                                         const ephemeris::BodyConstants& constants,
-                                         std::ostream& out) {
+std::unique_ptr<RowWriter> makeRowWriter(OutputFormat format, bool withSeconds, std::ostream& out) {
     switch (format) {
-    case OutputFormat::text: return makeTextRowWriter(withSeconds, constants, out);
-    case OutputFormat::csv: return makeCsvRowWriter(withSeconds, constants, out);
-    case OutputFormat::json: return makeJsonRowWriter(withSeconds, constants, out);
-    case OutputFormat::svg: break;
+        case OutputFormat::text:
+            return makeTextRowWriter(withSeconds, out);
+        case OutputFormat::csv:
+            return makeCsvRowWriter(withSeconds, out);
+        case OutputFormat::json:
+            return makeJsonRowWriter(withSeconds, out);
+        case OutputFormat::svg:
+            break;
     }
     assert(false && "the chart has no row writer");
     return nullptr;
 }
 
-std::unique_ptr<ElongationWriter> makeElongationWriter(OutputFormat format,
-                                                       const ephemeris::BodyConstants& constants,
-                                                       std::ostream& out) {
+std::unique_ptr<ElongationWriter> makeElongationWriter(OutputFormat format, std::ostream& out) {
     switch (format) {
-    case OutputFormat::text: return makeTextElongationWriter(constants, out);
-    case OutputFormat::csv: return makeCsvElongationWriter(constants, out);
-    case OutputFormat::json: return makeJsonElongationWriter(constants, out);
-    case OutputFormat::svg: break;
+        case OutputFormat::text:
+            return makeTextElongationWriter(out);
+        case OutputFormat::csv:
+            return makeCsvElongationWriter(out);
+        case OutputFormat::json:
+            return makeJsonElongationWriter(out);
+        case OutputFormat::svg:
+            break;
     }
     assert(false && "the chart has no elongation writer");
     return nullptr;

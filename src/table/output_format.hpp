@@ -4,7 +4,6 @@
 #include <memory>
 #include <ostream>
 
-#include "ephemeris/body_constants.hpp"
 #include "table/elongation_search.hpp"
 #include "table/moment_positions.hpp"
 
@@ -34,29 +33,16 @@ public:
 
 // For text, csv and json. The header, if the format has one, is written at
 // once. withSeconds adds the seconds to every moment.
-std::unique_ptr<RowWriter> makeRowWriter(OutputFormat format, bool withSeconds,
-                                         const ephemeris::BodyConstants& constants,
-                                         std::ostream& out);
-std::unique_ptr<ElongationWriter> makeElongationWriter(OutputFormat format,
-                                                       const ephemeris::BodyConstants& constants,
-                                                       std::ostream& out);
+std::unique_ptr<RowWriter> makeRowWriter(OutputFormat format, bool withSeconds, std::ostream& out);
+std::unique_ptr<ElongationWriter> makeElongationWriter(OutputFormat format, std::ostream& out);
 
 // The writers of each format.
-std::unique_ptr<RowWriter> makeTextRowWriter(bool withSeconds,
-                                             const ephemeris::BodyConstants& constants,
-                                             std::ostream& out);
-std::unique_ptr<RowWriter> makeCsvRowWriter(bool withSeconds,
-                                            const ephemeris::BodyConstants& constants,
-                                            std::ostream& out);
-std::unique_ptr<RowWriter> makeJsonRowWriter(bool withSeconds,
-                                             const ephemeris::BodyConstants& constants,
-                                             std::ostream& out);
-std::unique_ptr<ElongationWriter> makeTextElongationWriter(const ephemeris::BodyConstants& constants,
-                                                           std::ostream& out);
-std::unique_ptr<ElongationWriter> makeCsvElongationWriter(const ephemeris::BodyConstants& constants,
-                                                          std::ostream& out);
-std::unique_ptr<ElongationWriter> makeJsonElongationWriter(const ephemeris::BodyConstants& constants,
-                                                           std::ostream& out);
+std::unique_ptr<RowWriter> makeTextRowWriter(bool withSeconds, std::ostream& out);
+std::unique_ptr<RowWriter> makeCsvRowWriter(bool withSeconds, std::ostream& out);
+std::unique_ptr<RowWriter> makeJsonRowWriter(bool withSeconds, std::ostream& out);
+std::unique_ptr<ElongationWriter> makeTextElongationWriter(std::ostream& out);
+std::unique_ptr<ElongationWriter> makeCsvElongationWriter(std::ostream& out);
+std::unique_ptr<ElongationWriter> makeJsonElongationWriter(std::ostream& out);
 
 // Names as the outputs write them: "Phobos", "Deimos"; "east", "west".
 const char* moonName(Moon moon);

@@ -66,13 +66,12 @@ void writeRowHeader(std::ostream& out, std::size_t momentWidth) {
 
 class TextRowWriter final : public RowWriter {
 public:
-    TextRowWriter(bool withSeconds, const ephemeris::BodyConstants& constants, std::ostream& out)
-        : withSeconds_(withSeconds), constants_(constants), out_(out) {
+    TextRowWriter(bool withSeconds, std::ostream& out) : withSeconds_(withSeconds), out_(out) {
         writeRowHeader(out_, momentWidth());
     }
 
     void writeRow(const MomentPositions& positions) override {
-        const FigureTexts t = figureTextsOf(positions, constants_);
+        const FigureTexts t = figureTextsOf(positions);
         const std::array<const std::string*, rowColumns.size()> figures{
             &t.phobos.positionAngle, &t.phobos.separation, &t.phobos.limbDistance,
             &t.phobos.magnitude,     &t.deimos.positionAngle, &t.deimos.separation,
@@ -93,7 +92,6 @@ private:
     std::size_t momentWidth() const { return withSeconds_ ? 19 : 16; }
 
     bool withSeconds_;
-    const ephemeris::BodyConstants& constants_;
     std::ostream& out_;
 };
 
@@ -105,8 +103,7 @@ constexpr std::array<Column, 3> elongationColumns{{
 
 class TextElongationWriter final : public ElongationWriter {
 public:
-    TextElongationWriter(const ephemeris::BodyConstants& constants, std::ostream& out)
-        : constants_(constants), out_(out) {
+    TextElongationWriter(std::ostream& out) : out_(out) {
         out_ << "Moon    UT                Side";
         for (const Column& column : elongationColumns) {
             writeRightAligned(out_, column.heading, column.width);
@@ -116,7 +113,7 @@ public:
 
     void writeElongation(const Elongation& elongation) override {
         const MomentPositions& p = elongation.positions;
-        const MoonFigureTexts t = moonFigureTextsOf(p.moon(elongation.moon), p.mars, constants_);
+        const MoonFigureTexts t = moonFigureTextsOf(p.moon(elongation.moon), p.sky.mars);
         out_ << moonName(elongation.moon) << "  " << formatUtMoment(p.moment, false) << "  "
              << sideName(elongation.side);
         writeRightAligned(out_, t.positionAngle, elongationColumns[0].width);
@@ -128,21 +125,17 @@ public:
     void finish() override { out_.flush(); }
 
 private:
-    const ephemeris::BodyConstants& constants_;
     std::ostream& out_;
 };
 
 }  // namespace
 
-std::unique_ptr<RowWriter> makeTextRowWriter(bool withSeconds,
-                                             const ephemeris::BodyConstants& constants,
-                                             std::ostream& out) {
-    return std::make_unique<TextRowWriter>(withSeconds, constants, out);
+std::unique_ptr<RowWriter> makeTextRowWriter(bool withSeconds, std::ostream& out) {
+    return std::make_unique<TextRowWriter>(withSeconds, out);
 }
 
-std::unique_ptr<ElongationWriter> makeTextElongationWriter(const ephemeris::BodyConstants& constants,
-                                                           std::ostream& out) {
-    return std::make_unique<TextElongationWriter>(constants, out);
+std::unique_ptr<ElongationWriter> makeTextElongationWriter(std::ostream& out) {
+    return std::make_unique<TextElongationWriter>(out);
 }
 
 }  // namespace vantrill::table

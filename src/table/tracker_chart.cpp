@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ephemeris/body_constants.hpp"
 #include "table/elongation_search.hpp"
 #include "table/figure_texts.hpp"
 
@@ -175,28 +176,27 @@ void writeTimeScale(const TableRequest& request, std::ostream& out) {
     }
 }
 
-void writeCurves(const TableRequest& request, const ephemeris::BodyConstants& constants,
-                 std::ostream& out) {
+void writeCurves(const TableRequest& request, std::ostream& out) {
     CurveWriter phobos(Moon::phobos, out);
     CurveWriter deimos(Moon::deimos, out);
     MomentPositions positions;
     for (UtMoment moment = request.from; moment <= request.to;
          moment.seconds += request.stepSeconds) {
-        computeMomentPositions(moment, constants, positions);
+        computeMomentPositions(moment, positions);
         const double y = yOf(request.from, moment);
-        phobos.add(xOf(eastOffsetInDiameters(positions, Moon::phobos, constants)), y);
-        deimos.add(xOf(eastOffsetInDiameters(positions, Moon::deimos, constants)), y);
+        phobos.add(xOf(eastOffsetInDiameters(positions, Moon::phobos)), y);
+        deimos.add(xOf(eastOffsetInDiameters(positions, Moon::deimos)), y);
     }
     phobos.flush();
     deimos.flush();
 }
 
 void writeElongationMark(const Elongation& elongation, const TableRequest& request,
-                         const ephemeris::BodyConstants& constants, std::ostream& out) {
+                         std::ostream& out) {
     const MomentPositions& p = elongation.positions;
-    const double x = xOf(eastOffsetInDiameters(p, elongation.moon, constants));
+    const double x = xOf(eastOffsetInDiameters(p, elongation.moon));
     const double y = yOf(request.from, p.moment);
-    const MoonFigureTexts t = moonFigureTextsOf(p.moon(elongation.moon), p.mars, constants);
+    const MoonFigureTexts t = moonFigureTextsOf(p.moon(elongation.moon), p.sky.mars);
     const CalendarMoment c = calendarMomentOf(p.moment);
     std::array<char, 16> minute{};
     std::snprintf(minute.data(), minute.size(), "%02d:%02d", c.hour, c.minute);
@@ -216,21 +216,20 @@ void writeElongationMark(const Elongation& elongation, const TableRequest& reque
 
 }  // namespace
 
-double eastOffsetInDiameters(const MomentPositions& positions, Moon moon,
-                             const ephemeris::BodyConstants& constants) {
+double eastOffsetInDiameters(const MomentPositions& positions, Moon moon) {
     const ephemeris::MoonPosition& position = positions.moon(moon);
-    const double diameter = constants.marsDiameterAt1Au / static_cast<double>(positions.mars.distance);
+    const double diameter = ephemeris::bodyConstants.marsDiameterAt1Au /
+                            static_cast<double>(positions.sky.mars.distance);
     return position.separation * std::sin(static_cast<double>(position.positionAngle)) / diameter;
 }
 
-void writeTrackerChart(const TableRequest& request, const ephemeris::BodyConstants& constants,
-                       std::ostream& out) {
+void writeTrackerChart(const TableRequest& request, std::ostream& out) {
     const double height = yOf(request.from, request.to) + ChartLayout::bottom;
     writeFrame(request, height, out);
     writeTimeScale(request, out);
-    writeCurves(request, constants, out);
-    findElongations(request.from, request.to, constants, [&](const Elongation& elongation) {
-        writeElongationMark(elongation, request, constants, out);
+    writeCurves(request, out);
+    findElongations(request.from, request.to, [&](const Elongation& elongation) {
+        writeElongationMark(elongation, request, out);
     });
     out << "</svg>\n";
     out.flush();

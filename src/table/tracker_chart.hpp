@@ -4,7 +4,6 @@
 
 #include <ostream>
 
-#include "ephemeris/body_constants.hpp"
 #include "table/moment_positions.hpp"
 #include "table/table_request.hpp"
 
@@ -16,12 +15,10 @@ namespace vantrill::table {
 // every greatest elongation in the range is marked with its minute. The
 // picture is streamed: its size follows from the range before any point is
 // computed, and the curves go out in pieces of bounded length.
-void writeTrackerChart(const TableRequest& request, const ephemeris::BodyConstants& constants,
-                       std::ostream& out);
+void writeTrackerChart(const TableRequest& request, std::ostream& out);
 
 // The moon's offset from Mars' centre towards the east (negative: west), in
 // apparent diameters of Mars.
-double eastOffsetInDiameters(const MomentPositions& positions, Moon moon,
-                             const ephemeris::BodyConstants& constants);
+double eastOffsetInDiameters(const MomentPositions& positions, Moon moon);
 
 }  // namespace vantrill::table

@@ -5,34 +5,32 @@
 
 namespace vantrill::table {
 
-void writeRows(const TableRequest& request, const ephemeris::BodyConstants& constants,
-               std::ostream& out) {
-    const auto writer = makeRowWriter(request.format, momentsNeedSeconds(request), constants, out);
+void writeRows(const TableRequest& request, std::ostream& out) {
+    const auto writer = makeRowWriter(request.format, momentsNeedSeconds(request), out);
     MomentPositions positions;
     for (UtMoment moment = request.from; moment <= request.to;
          moment.seconds += request.stepSeconds) {
-        computeMomentPositions(moment, constants, positions);
+        computeMomentPositions(moment, positions);
         writer->writeRow(positions);
     }
     writer->finish();
 }
 
-void writeElongations(const TableRequest& request, const ephemeris::BodyConstants& constants,
-                      std::ostream& out) {
-    const auto writer = makeElongationWriter(request.format, constants, out);
-    findElongations(request.from, request.to, constants,
-                    [&writer](const Elongation& elongation) { writer->writeElongation(elongation); });
+void writeElongations(const TableRequest& request, std::ostream& out) {
+    const auto writer = makeElongationWriter(request.format, out);
+    findElongations(request.from, request.to, [&writer](const Elongation& elongation) {
+        writer->writeElongation(elongation);
+    });
     writer->finish();
 }
 
-void writeRequested(const TableRequest& request, const ephemeris::BodyConstants& constants,
-                    std::ostream& out) {
+void writeRequested(const TableRequest& request, std::ostream& out) {
     if (request.format == OutputFormat::svg) {
-        writeTrackerChart(request, constants, out);
+        writeTrackerChart(request, out);
     } else if (request.elongations) {
-        writeElongations(request, constants, out);
+        writeElongations(request, out);
     } else {
-        writeRows(request, constants, out);
+        writeRows(request, out);
     }
 }
 

@@ -57,11 +57,10 @@ void writeMoment(const timekeeping::Observation& observation, screen::Console& c
 // Three rows from firstRow: position angle, separation with the xDM figure,
 // and magnitude.
 void writeMoon(std::string_view heading, int firstRow, const ephemeris::MoonPosition& moon,
-               const ephemeris::BodyConstants& constants, const ephemeris::MarsEphemeris& mars,
-               screen::Console& console) {
+               const ephemeris::MarsEphemeris& mars, screen::Console& console) {
     console.locate(firstRow, PanelPlaces::moonColumn);
     console.printText(heading);
-    console.printDouble(positionAngleWholeDegrees(moon.positionAngle, constants));
+    console.printDouble(positionAngleWholeDegrees(moon.positionAngle));
     console.printText(degreeText);
     console.printLine(" ");
     console.locate(firstRow + 1, PanelPlaces::moonFiguresColumn);
@@ -71,7 +70,7 @@ void writeMoon(std::string_view heading, int firstRow, const ephemeris::MoonPosi
     console.printLine(" ");
     console.locate(firstRow + 1, PanelPlaces::limbFigureColumn);
     console.printUsing(PanelPictures::moonFigure,
-                       limbDistanceInDiameters(moon.separation, mars.distance, constants));
+                       limbDistanceInDiameters(moon.separation, mars.distance));
     console.printLine("xDM");
     console.locate(firstRow + 2, PanelPlaces::moonFiguresColumn);
     console.printText("magnitude  ");
@@ -80,8 +79,7 @@ void writeMoon(std::string_view heading, int firstRow, const ephemeris::MoonPosi
 }
 
 // Rows 8 to 18, written downwards from one cursor placing.
-void writeMars(const ephemeris::MarsOrientation& orientation,
-               const ephemeris::BodyConstants& constants, screen::Console& console) {
+void writeMars(const ephemeris::MarsOrientation& orientation, screen::Console& console) {
     console.locate(PanelPlaces::marsRow, 1);
     console.printLine("Mars data :");
     console.printLine();
@@ -91,7 +89,7 @@ void writeMars(const ephemeris::MarsOrientation& orientation,
     console.printLine(degreeText);
     console.printText("Latitude  ");
     console.printUsing(PanelPictures::signedFigure,
-                       subEarthLatitudeDegrees(orientation.subEarthLatitude, constants));
+                       subEarthLatitudeDegrees(orientation.subEarthLatitude));
     console.printLine(degreeText);
     console.printLine();
     console.printLine("North Pole :");
@@ -130,15 +128,11 @@ void writeStaticTexts(const ViewSettings& settings, screen::Console& console) {
 }  // namespace
 
 void drawPanel(const timekeeping::Observation& observation, const ViewSettings& settings,
-               const ephemeris::BodyConstants& constants,
-               const ephemeris::MarsEphemeris& mars,
-               const ephemeris::MarsOrientation& orientation,
-               const ephemeris::MoonPosition& phobos, const ephemeris::MoonPosition& deimos,
-               screen::Console& console) {
+               const ephemeris::Sky& sky, screen::Console& console) {
     writeMoment(observation, console);
-    writeMoon("Phobos: position angle ", PanelPlaces::phobosRow, phobos, constants, mars, console);
-    writeMoon("Deimos: position angle ", PanelPlaces::deimosRow, deimos, constants, mars, console);
-    writeMars(orientation, constants, console);
+    writeMoon("Phobos: position angle ", PanelPlaces::phobosRow, sky.phobos, sky.mars, console);
+    writeMoon("Deimos: position angle ", PanelPlaces::deimosRow, sky.deimos, sky.mars, console);
+    writeMars(sky.orientation, console);
     if (settings.fullRedraw) {
         writeStaticTexts(settings, console);
     }

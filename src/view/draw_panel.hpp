@@ -1,10 +1,7 @@
 // The data panel: the figures around the telescope picture.
 #pragma once
 
-#include "ephemeris/body_constants.hpp"
-#include "ephemeris/mars_ephemeris.hpp"
-#include "ephemeris/mars_orientation.hpp"
-#include "ephemeris/moon_position.hpp"
+#include "ephemeris/sky.hpp"
 #include "screen/console.hpp"
 #include "time/observation.hpp"
 #include "view/view_settings.hpp"
@@ -12,8 +9,8 @@
 namespace vantrill::view {
 
 // drawPanel: the text around the picture, written through the console.
-// Reads the observation (hour, minute, month, day, year), each moon's
-// positionAngle, separation and magnitude, mars.distance, the orientation's
+// Reads the observation (hour, minute, month, day, year), each of the sky's
+// moons' positionAngle, separation and magnitude, mars.distance, the orientation's
 // subEarthLongitude, subEarthLatitude, polePositionAngle and
 // poleLimbDistance, and the settings' eyepieceField, magnification and
 // fullRedraw. Writes only screen cells.
@@ -28,10 +25,6 @@ namespace vantrill::view {
 //    console's fit rule would scroll the screen.
 // 3. Leaves the cursor on row 25 after a full redraw, else on row 19.
 void drawPanel(const timekeeping::Observation& observation, const ViewSettings& settings,
-               const ephemeris::BodyConstants& constants,
-               const ephemeris::MarsEphemeris& mars,
-               const ephemeris::MarsOrientation& orientation,
-               const ephemeris::MoonPosition& phobos, const ephemeris::MoonPosition& deimos,
-               screen::Console& console);
+               const ephemeris::Sky& sky, screen::Console& console);
 
 }  // namespace vantrill::view

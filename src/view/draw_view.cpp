@@ -61,32 +61,28 @@ void drawMars(const ViewGeometry& geometry, ViewMemory& memory, screen::Raster& 
     }
 }
 
-void drawMoons(const ephemeris::MoonPosition& phobos, const ephemeris::MoonPosition& deimos,
-               ViewMemory& memory, screen::Raster& raster) {
-    screen::setPixel(raster, phobos.screenX, phobos.screenY, ViewColours::moon);
-    screen::setPixel(raster, deimos.screenX, deimos.screenY, ViewColours::moon);
-    memory.phobosX = phobos.screenX;
-    memory.phobosY = phobos.screenY;
-    memory.deimosX = deimos.screenX;
-    memory.deimosY = deimos.screenY;
+void drawMoons(const ViewGeometry& geometry, ViewMemory& memory, screen::Raster& raster) {
+    screen::setPixel(raster, geometry.phobos.x, geometry.phobos.y, ViewColours::moon);
+    screen::setPixel(raster, geometry.deimos.x, geometry.deimos.y, ViewColours::moon);
+    memory.phobosX = geometry.phobos.x;
+    memory.phobosY = geometry.phobos.y;
+    memory.deimosX = geometry.deimos.x;
+    memory.deimosY = geometry.deimos.y;
 }
 
 }  // namespace
 
-void drawView(const ViewSettings& settings, const ephemeris::BodyConstants& constants,
-              const ephemeris::MarsEphemeris& mars,
-              const ephemeris::MarsOrientation& orientation,
-              ephemeris::MoonPosition& phobos, ephemeris::MoonPosition& deimos,
-              ViewGeometry& geometry, ViewMemory& memory, screen::Raster& raster) {
-    placeMoon(settings.imageScale, deimos);
-    placeMoon(settings.imageScale, phobos);
+void drawView(const ViewSettings& settings, const ephemeris::Sky& sky, ViewGeometry& geometry,
+              ViewMemory& memory, screen::Raster& raster) {
+    geometry.deimos = placeMoon(settings.imageScale, sky.deimos);
+    geometry.phobos = placeMoon(settings.imageScale, sky.phobos);
     if (settings.fullRedraw) {
         drawField(raster);
     }
-    computeDiscAndPole(settings.imageScale, constants, mars, orientation, geometry);
+    computeDiscAndPole(settings.imageScale, sky.mars, sky.orientation, geometry);
     eraseMoved(settings, geometry, memory, raster);
     drawMars(geometry, memory, raster);
-    drawMoons(phobos, deimos, memory, raster);
+    drawMoons(geometry, memory, raster);
 }
 
 }  // namespace vantrill::view

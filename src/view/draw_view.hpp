@@ -4,10 +4,7 @@
 
 #include <cstdint>
 
-#include "ephemeris/body_constants.hpp"
-#include "ephemeris/mars_ephemeris.hpp"
-#include "ephemeris/mars_orientation.hpp"
-#include "ephemeris/moon_position.hpp"
+#include "ephemeris/sky.hpp"
 #include "screen/raster.hpp"
 #include "view/view_geometry.hpp"
 #include "view/view_settings.hpp"
@@ -37,9 +34,9 @@ struct ViewMemory {
 
 // drawView: the picture of one drawing, on the raster.
 // Reads settings.imageScale, settings.fullRedraw (the screen has just been
-// cleared) and settings.preserve (erase nothing), and the records that
-// placeMoon and computeDiscAndPole read. Writes phobos and deimos screenX and
-// screenY, every geometry field, and memory.
+// cleared) and settings.preserve (erase nothing), and the records of the sky
+// that placeMoon and computeDiscAndPole read. Writes every geometry field
+// (the moons' pixel positions among them) and memory.
 // In this order:
 //  1. places Deimos, then Phobos;
 //  2. on a full redraw, draws the field: a circle of radius 180 in colour 8
@@ -62,10 +59,7 @@ struct ViewMemory {
 // 3. An outline or a pole line whose geometry is out of range is not drawn
 //    (steps 7, 8); its memory follows the rules above all the same.
 // 4. Clears nothing: the caller clears the screen before a full redraw.
-void drawView(const ViewSettings& settings, const ephemeris::BodyConstants& constants,
-              const ephemeris::MarsEphemeris& mars,
-              const ephemeris::MarsOrientation& orientation,
-              ephemeris::MoonPosition& phobos, ephemeris::MoonPosition& deimos,
-              ViewGeometry& geometry, ViewMemory& memory, screen::Raster& raster);
+void drawView(const ViewSettings& settings, const ephemeris::Sky& sky, ViewGeometry& geometry,
+              ViewMemory& memory, screen::Raster& raster);
 
 }  // namespace vantrill::view

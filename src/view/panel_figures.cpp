@@ -1,5 +1,6 @@
 #include "view/panel_figures.hpp"
 
+#include "ephemeris/body_constants.hpp"
 #include "numeric/rounding.hpp"
 #include "text/number_format.hpp"
 #include "screen/screen.hpp"
@@ -19,22 +20,22 @@ struct PanelFigureConstants {
 
 }  // namespace
 
-double positionAngleWholeDegrees(float positionAngle, const ephemeris::BodyConstants& constants) {
-    return truncate(positionAngle / constants.degreesToRadians + PanelFigureConstants::half);
+double positionAngleWholeDegrees(float positionAngle) {
+    return truncate(positionAngle / ephemeris::bodyConstants.degreesToRadians +
+                    PanelFigureConstants::half);
 }
 
 float separationWholeArcseconds(float separation) {
     return toSingle(truncate(separation + PanelFigureConstants::half));
 }
 
-float limbDistanceInDiameters(float separation, float distance,
-                              const ephemeris::BodyConstants& constants) {
-    const double diameter = constants.marsDiameterAt1Au;
+float limbDistanceInDiameters(float separation, float distance) {
+    const double diameter = ephemeris::bodyConstants.marsDiameterAt1Au;
     return toSingle(((separation - 0.5 * diameter / distance) * distance) / diameter);
 }
 
-double subEarthLatitudeDegrees(float subEarthLatitude, const ephemeris::BodyConstants& constants) {
-    return subEarthLatitude / constants.degreesToRadians;
+double subEarthLatitudeDegrees(float subEarthLatitude) {
+    return subEarthLatitude / ephemeris::bodyConstants.degreesToRadians;
 }
 
 float trueFieldArcminutes(float eyepieceField, float magnification) {

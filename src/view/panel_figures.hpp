@@ -5,23 +5,20 @@
 
 #include <string_view>
 
-#include "ephemeris/body_constants.hpp"
-
 namespace vantrill::view {
 
 // truncate(positionAngle / degreesToRadians + 0.5), double.
-double positionAngleWholeDegrees(float positionAngle, const ephemeris::BodyConstants& constants);
+double positionAngleWholeDegrees(float positionAngle);
 
 // truncate(separation + 0.5), single.
 float separationWholeArcseconds(float separation);
 
 // The moon's distance from the limb in apparent diameters of Mars (xDM),
 // single: 0 on the limb, -0.5 at the centre.
-float limbDistanceInDiameters(float separation, float distance,
-                              const ephemeris::BodyConstants& constants);
+float limbDistanceInDiameters(float separation, float distance);
 
 // The sub-Earth latitude in degrees, double.
-double subEarthLatitudeDegrees(float subEarthLatitude, const ephemeris::BodyConstants& constants);
+double subEarthLatitudeDegrees(float subEarthLatitude);
 
 // truncate(eyepieceField x 600 / magnification) / 10, single, arcminutes.
 float trueFieldArcminutes(float eyepieceField, float magnification);

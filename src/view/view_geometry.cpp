@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <limits>
 
+#include "ephemeris/body_constants.hpp"
 #include "numeric/rounding.hpp"
 
 namespace vantrill::view {
 
+using ephemeris::bodyConstants;
 using numeric::fitsInt16;
 using numeric::toInt16;
 using numeric::toSingle;
@@ -22,29 +24,29 @@ bool screenCoordinateFits(int centre, std::int16_t offset) {
            coordinate <= std::numeric_limits<std::int16_t>::max();
 }
 
-void computeDisc(float imageScale, const ephemeris::BodyConstants& constants,
-                 const ephemeris::MarsEphemeris& mars, ViewGeometry& geometry) {
-    geometry.discRadius = toSingle(static_cast<double>(imageScale) * constants.marsDiameterAt1Au *
-                                   FieldLayout::semiDiameter / mars.distance);
+void computeDisc(float imageScale, const ephemeris::MarsEphemeris& mars, ViewGeometry& geometry) {
+    geometry.discRadius =
+        toSingle(static_cast<double>(imageScale) * bodyConstants.marsDiameterAt1Au *
+                 FieldLayout::semiDiameter / mars.distance);
     geometry.discRadiusPixels = toInt16(geometry.discRadius);
     geometry.discInRange = fitsInt16(geometry.discRadius) && geometry.discRadiusPixels >= 0;
 }
 
-void computePole(const ephemeris::BodyConstants& constants, const ephemeris::MarsEphemeris& mars,
+void computePole(const ephemeris::MarsEphemeris& mars,
                  const ephemeris::MarsOrientation& orientation, ViewGeometry& geometry) {
     const double east = orientation.poleOffsetEast;
     const double north = orientation.poleOffsetNorth;
-    geometry.poleOffset =
-        toSingle(std::sqrt(east * east + north * north) /
-                 (static_cast<double>(constants.marsDiameterAt1Au) * FieldLayout::semiDiameter) *
-                 geometry.discRadius * mars.distance);
+    geometry.poleOffset = toSingle(
+        std::sqrt(east * east + north * north) /
+        (static_cast<double>(bodyConstants.marsDiameterAt1Au) * FieldLayout::semiDiameter) *
+        geometry.discRadius * mars.distance);
 
     double theta = orientation.polePositionAngle;
     if (orientation.poleLimbDistance < 0) {
         theta = theta + FieldLayout::oppositeDegrees;
     }
-    const double sine = std::sin(theta * constants.degreesToRadians);
-    const double cosine = std::cos(theta * constants.degreesToRadians);
+    const double sine = std::sin(theta * bodyConstants.degreesToRadians);
+    const double cosine = std::cos(theta * bodyConstants.degreesToRadians);
     const double q = geometry.poleOffset;
     const double divisor = FieldLayout::verticalDivisor;
     const double reach = FieldLayout::poleLineReach;
@@ -68,21 +70,19 @@ void computePole(const ephemeris::BodyConstants& constants, const ephemeris::Mar
 
 }  // namespace
 
-void placeMoon(float imageScale, ephemeris::MoonPosition& moon) {
+ScreenPoint placeMoon(float imageScale, const ephemeris::MoonPosition& moon) {
     const double p = moon.positionAngle;
     const double r = moon.separation;
     const double s = imageScale;
     const double divisor = FieldLayout::verticalDivisor;
-    moon.screenX = toSingle(std::sin(p) * r * s + FieldLayout::centreX);
-    moon.screenY = toSingle(std::cos(p) * r * s / divisor + FieldLayout::centreY);
+    return ScreenPoint{toSingle(std::sin(p) * r * s + FieldLayout::centreX),
+                       toSingle(std::cos(p) * r * s / divisor + FieldLayout::centreY)};
 }
 
-void computeDiscAndPole(float imageScale, const ephemeris::BodyConstants& constants,
-                        const ephemeris::MarsEphemeris& mars,
-                        const ephemeris::MarsOrientation& orientation,
-                        ViewGeometry& geometry) {
-    computeDisc(imageScale, constants, mars, geometry);
-    computePole(constants, mars, orientation, geometry);
+void computeDiscAndPole(float imageScale, const ephemeris::MarsEphemeris& mars,
+                        const ephemeris::MarsOrientation& orientation, ViewGeometry& geometry) {
+    computeDisc(imageScale, mars, geometry);
+    computePole(mars, orientation, geometry);
 }
 
 }  // namespace vantrill::view

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 
-#include "ephemeris/body_constants.hpp"
 #include "ephemeris/mars_ephemeris.hpp"
 #include "ephemeris/mars_orientation.hpp"
 #include "ephemeris/moon_position.hpp"
@@ -31,7 +30,15 @@ struct FieldLayout {
     static constexpr double oppositeDegrees = 180;  // turns the line to the south pole
 };
 
+// A point of the raster, pixels, single, unrounded: setPixel rounds it.
+struct ScreenPoint {
+    float x = 0;
+    float y = 0;
+};
+
 struct ViewGeometry {
+    ScreenPoint phobos;  // the moons' places, placeMoon's
+    ScreenPoint deimos;
     float discRadius = 0;               // pixels, unrounded, single
     std::int16_t discRadiusPixels = 0;  // rounded, halves to even; saturated
     float poleOffset = 0;               // pixels from the disc centre, single
@@ -52,18 +59,19 @@ struct ViewGeometry {
 // placeMoon: the pixel position of one moon.
 // Reads moon.positionAngle (radians from north through east, single) and
 // moon.separation (arcseconds, single); imageScale s is pixels per arcsecond.
-// Writes moon.screenX = sin(p) x r x s + 320 and
-// moon.screenY = cos(p) x r x s / 1.4583 + 175, pixels, single, unrounded.
+// Returns x = sin(p) x r x s + 320 and y = cos(p) x r x s / 1.4583 + 175,
+// pixels, single, unrounded.
 // Notes:
 // 1. North (p = 0) lies below the centre, east (p = pi/2) to the right.
 // 2. The position is not limited to the field disc or to the raster.
-void placeMoon(float imageScale, ephemeris::MoonPosition& moon);
+ScreenPoint placeMoon(float imageScale, const ephemeris::MoonPosition& moon);
 
 // computeDiscAndPole: the disc of Mars and the pole line of one drawing.
-// Reads imageScale (pixels per arcsecond), constants.marsDiameterAt1Au,
-// constants.degreesToRadians, mars.distance (AU) and orientation's
+// Reads imageScale (pixels per arcsecond), bodyConstants.marsDiameterAt1Au
+// and .degreesToRadians, mars.distance (AU) and orientation's
 // polePositionAngle (degrees), poleOffsetEast, poleOffsetNorth and
-// poleLimbDistance (arcseconds). Writes every ViewGeometry field.
+// poleLimbDistance (arcseconds). Writes every ViewGeometry field but the
+// moons' places.
 // Notes:
 // 1. discRadius = s x D x 0.5 / distance, stored single; its pixels are
 //    rounded halves to even (12.5 draws as 12).
@@ -74,9 +82,7 @@ void placeMoon(float imageScale, ephemeris::MoonPosition& moon);
 //    end 1.5 times as far; vertical offsets are divided by 1.4583.
 // 4. Values that do not round into 16 bits are saturated (NaN gives 0) and
 //    the matching InRange flag is false.
-void computeDiscAndPole(float imageScale, const ephemeris::BodyConstants& constants,
-                        const ephemeris::MarsEphemeris& mars,
-                        const ephemeris::MarsOrientation& orientation,
-                        ViewGeometry& geometry);
+void computeDiscAndPole(float imageScale, const ephemeris::MarsEphemeris& mars,
+                        const ephemeris::MarsOrientation& orientation, ViewGeometry& geometry);
 
 }  // namespace vantrill::view

@@ -32,15 +32,15 @@ ScriptRun* FirstDrawing::run = nullptr;
 
 TEST_F(FirstDrawing, PanelRowsStandWhereTheLayoutPutsThem) {
     const ProgramState& s = state();
-    const auto& k = s.constants;
     auto moonRows = [&](const ephemeris::MoonPosition& moon, const char* name) {
         const std::string angle =
             std::string(name) + ": position angle " +
-            formatFreeNumber(view::positionAngleWholeDegrees(moon.positionAngle, k)) + " \xC2\xB0";
+            formatFreeNumber(view::positionAngleWholeDegrees(moon.positionAngle)) + " \xC2\xB0";
         const std::string separation =
             "separation " + formatFreeNumber(view::separationWholeArcseconds(moon.separation)) + " \"";
-        const std::string xdm =
-            formatPicture("##.#", view::limbDistanceInDiameters(moon.separation, s.mars.distance, k)) + "xDM";
+        const std::string xdm = formatPicture("##.#", view::limbDistanceInDiameters(
+                                                          moon.separation, s.sky.mars.distance)) +
+                                "xDM";
         const std::string magnitude = "magnitude  " + formatPicture("##.#", moon.magnitude);
         return std::array<std::string, 4>{angle, separation, xdm, magnitude};
     };
@@ -48,12 +48,12 @@ TEST_F(FirstDrawing, PanelRowsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(shot.rows[0].substr(0, 28), "Time:  10  h   0  m  U.T.   ");
     EXPECT_EQ(shot.rows[1].substr(0, 24), "Date:  8 / 27 / 2003    ");
 
-    const auto phobos = moonRows(s.phobos, "Phobos");
+    const auto phobos = moonRows(s.sky.phobos, "Phobos");
     EXPECT_EQ(shot.from(1, 50), phobos[0]);
     EXPECT_EQ(shot.from(2, 58).substr(0, phobos[1].size()), phobos[1]);
     EXPECT_EQ(shot.from(2, 74), phobos[2]);
     EXPECT_EQ(shot.from(3, 58), phobos[3]);
-    const auto deimos = moonRows(s.deimos, "Deimos");
+    const auto deimos = moonRows(s.sky.deimos, "Deimos");
     EXPECT_EQ(shot.from(4, 50), deimos[0]);
     EXPECT_EQ(shot.from(5, 58).substr(0, deimos[1].size()), deimos[1]);
     EXPECT_EQ(shot.from(5, 74), deimos[2]);
@@ -65,17 +65,20 @@ TEST_F(FirstDrawing, PanelRowsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(shot.row(8), "Mars data :");
     EXPECT_EQ(shot.row(9), "");
     EXPECT_EQ(shot.row(10), "Sub-Earth :");
-    EXPECT_EQ(shot.row(11), "Longitude " + formatPicture("###.#", s.orientation.subEarthLongitude) + "\xC2\xB0");
+    EXPECT_EQ(
+        shot.row(11),
+        "Longitude " + formatPicture("###.#", s.sky.orientation.subEarthLongitude) + "\xC2\xB0");
     EXPECT_EQ(shot.row(12), "Latitude  " +
                                 formatPicture("+##.#", view::subEarthLatitudeDegrees(
-                                                           s.orientation.subEarthLatitude, k)) +
+                                                           s.sky.orientation.subEarthLatitude)) +
                                 "\xC2\xB0");
     EXPECT_EQ(shot.row(13), "");
     EXPECT_EQ(shot.row(14), "North Pole :");
     EXPECT_EQ(shot.row(15), "Position angle");
-    EXPECT_EQ(shot.row(16), formatPicture("###.#", s.orientation.polePositionAngle) + "\xC2\xB0");
+    EXPECT_EQ(shot.row(16),
+              formatPicture("###.#", s.sky.orientation.polePositionAngle) + "\xC2\xB0");
     EXPECT_EQ(shot.row(17), "Dist. from limb");
-    EXPECT_EQ(shot.row(18), formatPicture("+##.#", s.orientation.poleLimbDistance) + "\"");
+    EXPECT_EQ(shot.row(18), formatPicture("+##.#", s.sky.orientation.poleLimbDistance) + "\"");
     for (int row : {19, 20, 21, 24}) EXPECT_EQ(shot.row(row), "") << row;
     EXPECT_EQ(shot.row(22), "The field of view is                             This image represents a");
     EXPECT_EQ(shot.row(23), "approximately 1.3  arcminutes.                   magnification of about  880");
@@ -109,9 +112,9 @@ TEST_F(FirstDrawing, PictureShowsFieldOutlinePoleLineAndMoons) {
     EXPECT_EQ(shot.pixel(320 + s.geometry.poleStartX, 175 + s.geometry.poleStartY), 15);
 
     // The moons in colour 14, each a single pixel.
-    for (const ephemeris::MoonPosition* moon : {&s.phobos, &s.deimos}) {
-        const int x = pixelOf(moon->screenX);
-        const int y = pixelOf(moon->screenY);
+    for (const view::ScreenPoint* moon : {&s.geometry.phobos, &s.geometry.deimos}) {
+        const int x = pixelOf(moon->x);
+        const int y = pixelOf(moon->y);
         EXPECT_EQ(shot.pixel(x, y), 14) << x << "," << y;
     }
     int moonPixels = 0;

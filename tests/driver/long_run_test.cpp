@@ -10,6 +10,7 @@
 #include <string>
 
 #include "driver/script_run.hpp"
+#include "ephemeris/body_constants.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VANTRILL_ADDRESS_SANITIZER 1
@@ -53,21 +54,24 @@ bool within(double value, double low, double high) {
 }
 
 void expectSaneFigures(const ProgramState& state) {
-    const double twoPi = state.constants.twoPi;
+    const double twoPi = ephemeris::bodyConstants.twoPi;
     const double quarterTurn = std::numbers::pi / 2;
-    for (const ephemeris::MoonPosition* moon : {&state.phobos, &state.deimos}) {
+    for (const ephemeris::MoonPosition* moon : {&state.sky.phobos, &state.sky.deimos}) {
         EXPECT_TRUE(within(moon->positionAngle, 0, twoPi)) << moon->positionAngle;
         EXPECT_TRUE(within(moon->separation, 0, 1e6)) << moon->separation;
         EXPECT_TRUE(std::isfinite(moon->magnitude)) << moon->magnitude;
     }
-    EXPECT_TRUE(within(state.mars.rightAscension, 0, twoPi)) << state.mars.rightAscension;
-    EXPECT_TRUE(within(state.mars.declination, -quarterTurn, quarterTurn)) << state.mars.declination;
-    EXPECT_TRUE(within(state.mars.distance, 0.3, 2.7)) << state.mars.distance;
-    EXPECT_TRUE(within(state.orientation.subEarthLongitude, 0, 360)) << state.orientation.subEarthLongitude;
-    EXPECT_TRUE(within(state.orientation.subEarthLatitude, -quarterTurn, quarterTurn))
-        << state.orientation.subEarthLatitude;
-    EXPECT_TRUE(within(state.orientation.polePositionAngle, 0, 360)) << state.orientation.polePositionAngle;
-    EXPECT_TRUE(std::isfinite(state.orientation.poleLimbDistance));
+    EXPECT_TRUE(within(state.sky.mars.rightAscension, 0, twoPi)) << state.sky.mars.rightAscension;
+    EXPECT_TRUE(within(state.sky.mars.declination, -quarterTurn, quarterTurn))
+        << state.sky.mars.declination;
+    EXPECT_TRUE(within(state.sky.mars.distance, 0.3, 2.7)) << state.sky.mars.distance;
+    EXPECT_TRUE(within(state.sky.orientation.subEarthLongitude, 0, 360))
+        << state.sky.orientation.subEarthLongitude;
+    EXPECT_TRUE(within(state.sky.orientation.subEarthLatitude, -quarterTurn, quarterTurn))
+        << state.sky.orientation.subEarthLatitude;
+    EXPECT_TRUE(within(state.sky.orientation.polePositionAngle, 0, 360))
+        << state.sky.orientation.polePositionAngle;
+    EXPECT_TRUE(std::isfinite(state.sky.orientation.poleLimbDistance));
 }
 
 TEST(LongRun, AHundredThousandAnimationStepsKeepMemoryFlatAndFiguresSane) {

@@ -5,8 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "ephemeris/body_constants.hpp"
 #include "numeric/rounding.hpp"
-#include "sky.hpp"
+#include "ephemeris/sky.hpp"
 
 namespace vantrill::ephemeris {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using numeric::toSingle;
 
 TEST(QuadrantArctangent, QuadrantsAndAxes) {
-    const BodyConstants c = constants();
+    const BodyConstants& c = bodyConstants;
     const double pi = c.pi;
     struct Case {
         const char* name;
@@ -35,35 +36,35 @@ TEST(QuadrantArctangent, QuadrantsAndAxes) {
         {"origin", 0, 0, 0},
     };
     for (const Case& k : cases) {
-        EXPECT_EQ(quadrantArctangent(k.y, k.x, c), k.expected) << k.name;
+        EXPECT_EQ(quadrantArctangent(k.y, k.x), k.expected) << k.name;
     }
     // The eight-digit pi shows in the results: pi/4 + pi, not 5 pi/4 exactly.
-    EXPECT_EQ(quadrantArctangent(-1, -1, c), 3.92699099f);
-    EXPECT_EQ(quadrantArctangent(0, -1, c), 3.1415927f);
-    EXPECT_EQ(quadrantArctangent(-1e-30f, 1, c), 6.28318548f);
+    EXPECT_EQ(quadrantArctangent(-1, -1), 3.92699099f);
+    EXPECT_EQ(quadrantArctangent(0, -1), 3.1415927f);
+    EXPECT_EQ(quadrantArctangent(-1e-30f, 1), 6.28318548f);
 }
 
 TEST(QuadrantArctangent, NonFiniteInputsGiveNaNOrAnAngle) {
-    const BodyConstants c = constants();
+    const BodyConstants& c = bodyConstants;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    EXPECT_TRUE(std::isnan(quadrantArctangent(nan, 1, c)));
-    EXPECT_TRUE(std::isnan(quadrantArctangent(1, nan, c)));
-    EXPECT_TRUE(std::isnan(quadrantArctangent(nan, 0, c)));
-    EXPECT_EQ(quadrantArctangent(1, inf, c), 0);
-    EXPECT_EQ(quadrantArctangent(inf, 0, c), toSingle(c.pi / 2));
+    EXPECT_TRUE(std::isnan(quadrantArctangent(nan, 1)));
+    EXPECT_TRUE(std::isnan(quadrantArctangent(1, nan)));
+    EXPECT_TRUE(std::isnan(quadrantArctangent(nan, 0)));
+    EXPECT_EQ(quadrantArctangent(1, inf), 0);
+    EXPECT_EQ(quadrantArctangent(inf, 0), toSingle(c.pi / 2));
 }
 
 TEST(ArcsineOf, InsideAndAtTheLimits) {
-    const BodyConstants c = constants();
-    EXPECT_EQ(arcsineOf(0.5f, c), std::atan(0.5 / std::sqrt(0.75)));
-    EXPECT_EQ(arcsineOf(-0.25f, c), std::atan(-0.25 / std::sqrt(1 - 0.0625)));
-    EXPECT_EQ(arcsineOf(0, c), 0);
-    EXPECT_EQ(arcsineOf(1, c), c.pi / 2);
-    EXPECT_EQ(arcsineOf(-1, c), -c.pi / 2);
-    EXPECT_EQ(arcsineOf(3, c), c.pi / 2);
-    EXPECT_EQ(arcsineOf(-std::numeric_limits<float>::infinity(), c), -c.pi / 2);
-    EXPECT_TRUE(std::isnan(arcsineOf(std::numeric_limits<float>::quiet_NaN(), c)));
+    const BodyConstants& c = bodyConstants;
+    EXPECT_EQ(arcsineOf(0.5f), std::atan(0.5 / std::sqrt(0.75)));
+    EXPECT_EQ(arcsineOf(-0.25f), std::atan(-0.25 / std::sqrt(1 - 0.0625)));
+    EXPECT_EQ(arcsineOf(0), 0);
+    EXPECT_EQ(arcsineOf(1), c.pi / 2);
+    EXPECT_EQ(arcsineOf(-1), -c.pi / 2);
+    EXPECT_EQ(arcsineOf(3), c.pi / 2);
+    EXPECT_EQ(arcsineOf(-std::numeric_limits<float>::infinity()), -c.pi / 2);
+    EXPECT_TRUE(std::isnan(arcsineOf(std::numeric_limits<float>::quiet_NaN())));
 }
 
 TEST(TurnFraction, KeepsTheSign) {
@@ -94,13 +95,13 @@ TEST(WrapDegrees, OneTestEachWay) {
 }
 
 TEST(WrapAboveTwoPi, SubtractsOnceAtTheTopOnly) {
-    const BodyConstants c = constants();
-    EXPECT_EQ(wrapAboveTwoPi(6.3f, c), toSingle(double(6.3f) - c.twoPi));
-    EXPECT_EQ(wrapAboveTwoPi(-0.1f, c), -0.1f);
-    EXPECT_EQ(wrapAboveTwoPi(13, c), toSingle(13 - c.twoPi));
+    const BodyConstants& c = bodyConstants;
+    EXPECT_EQ(wrapAboveTwoPi(6.3f), toSingle(double(6.3f) - c.twoPi));
+    EXPECT_EQ(wrapAboveTwoPi(-0.1f), -0.1f);
+    EXPECT_EQ(wrapAboveTwoPi(13), toSingle(13 - c.twoPi));
     // twoPi rounded to single lies above the double twoPi: it is wrapped.
     EXPECT_GT(double(toSingle(c.twoPi)), c.twoPi);
-    EXPECT_LT(wrapAboveTwoPi(toSingle(c.twoPi), c), 1e-6f);
+    EXPECT_LT(wrapAboveTwoPi(toSingle(c.twoPi)), 1e-6f);
 }
 
 // The iteration as defined, without a cap, counting its refinements.

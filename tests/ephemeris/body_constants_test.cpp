@@ -6,8 +6,7 @@ namespace vantrill::ephemeris {
 namespace {
 
 TEST(BodyConstants, ModelValues) {
-    BodyConstants c;
-    initBodyConstants(c);
+    const BodyConstants& c = bodyConstants;
     EXPECT_EQ(c.marsDiameterAt1Au, 9.309f);
     EXPECT_EQ(c.poleRightAscension, 317.58f);
     EXPECT_EQ(c.poleDeclination, 52.83f);

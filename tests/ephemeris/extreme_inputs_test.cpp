@@ -6,7 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "sky.hpp"
+#include "ephemeris/body_constants.hpp"
+#include "ephemeris/sky.hpp"
 #include "time/calendar_rollover.hpp"
 
 namespace vantrill::ephemeris {
@@ -23,8 +24,8 @@ bool inRangeOrNaN(float value, double low, double high) {
 
 void expectDefinedCycle(timekeeping::Observation observation) {
     timekeeping::rollCalendarOver(observation);
-    const Sky sky = Sky::at(observation);
-    const double twoPi = sky.constants.twoPi;
+    const Sky sky = computeSky(observation);
+    const double twoPi = bodyConstants.twoPi;
     for (const MoonPosition* moon : {&sky.phobos, &sky.deimos}) {
         EXPECT_TRUE(inRangeOrNaN(moon->positionAngle, 0, twoPi)) << moon->positionAngle;
         EXPECT_TRUE(inRangeOrNaN(moon->separation, 0, infinity)) << moon->separation;
@@ -62,7 +63,7 @@ TEST(ExtremeInputs, YearsFarFromThePresent) {
 
 TEST(ExtremeInputs, RealDatesGiveFiniteFigures) {
     for (float year = 1000; year <= 3000; year += 7) {
-        const Sky sky = Sky::at({year, 3, 10, 6, 45});
+        const Sky sky = computeSky({year, 3, 10, 6, 45});
         EXPECT_TRUE(std::isfinite(sky.mars.distance)) << year;
         EXPECT_TRUE(std::isfinite(sky.orientation.subEarthLongitude)) << year;
         EXPECT_TRUE(std::isfinite(sky.phobos.separation)) << year;

@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include "ephemeris/angle_helpers.hpp"
+#include "ephemeris/body_constants.hpp"
 #include "numeric/rounding.hpp"
-#include "sky.hpp"
+#include "ephemeris/sky.hpp"
 #include "time/julian_date.hpp"
 
 namespace vantrill::ephemeris {
@@ -15,38 +16,37 @@ namespace {
 using numeric::toSingle;
 
 struct Orbit {
-    BodyConstants constants;
     SunPosition sun;
     MarsEphemeris mars;
 };
 
 Orbit orbitAt(double centuries) {
     Orbit orbit;
-    initBodyConstants(orbit.constants);
     timekeeping::TimeArguments arguments;
     arguments.centuriesSince1900 = centuries;
-    computeSunPosition(arguments, orbit.constants, orbit.sun);
-    computeMarsOrbit(arguments, orbit.sun, orbit.constants, orbit.mars);
+    computeSunPosition(arguments, orbit.sun);
+    computeMarsOrbit(arguments, orbit.sun, orbit.mars);
     return orbit;
 }
 
 TEST(MarsOrbit, ElementsAtTheEpoch) {
     const Orbit orbit = orbitAt(0);
-    const double d2r = orbit.constants.degreesToRadians;
+    const double d2r = bodyConstants.degreesToRadians;
     EXPECT_EQ(orbit.mars.semiMajorAxis, 1.5236883f);
     EXPECT_EQ(orbit.mars.eccentricity, 0.093313f);
     EXPECT_EQ(orbit.mars.inclination, toSingle(double(1.85033f) * d2r));
     EXPECT_EQ(orbit.mars.argumentOfPerihelion, toSingle(285.431761 * d2r));
     EXPECT_EQ(orbit.mars.ascendingNode, toSingle(48.786442 * d2r));
-    EXPECT_GT(orbit.mars.argumentOfPerihelion, orbit.constants.twoPi * 0.75);
+    EXPECT_GT(orbit.mars.argumentOfPerihelion, bodyConstants.twoPi * 0.75);
 }
 
 TEST(MarsOrbit, PlaceStaysInItsRanges) {
     for (double centuries = -10; centuries <= 11; centuries += 0.00731) {
         const Orbit orbit = orbitAt(centuries);
         const MarsEphemeris& mars = orbit.mars;
-        const double twoPi = orbit.constants.twoPi;
-        EXPECT_LE(std::fabs(mars.anomalyPerturbation), toSingle(0.00933 * orbit.constants.degreesToRadians))
+        const double twoPi = bodyConstants.twoPi;
+        EXPECT_LE(std::fabs(mars.anomalyPerturbation),
+                  toSingle(0.00933 * bodyConstants.degreesToRadians))
             << centuries;
         EXPECT_GE(mars.trueAnomaly, 0) << centuries;
         EXPECT_LE(mars.trueAnomaly, toSingle(twoPi)) << centuries;
@@ -72,7 +72,7 @@ TEST(MarsOrbit, HeliocentricLongitudeIsNotWrapped) {
         const Orbit orbit = orbitAt(centuries);
         if (orbit.mars.argumentOfLatitude > 6.2f) {
             found = true;
-            EXPECT_GT(orbit.mars.heliocentricLongitude, orbit.constants.twoPi);
+            EXPECT_GT(orbit.mars.heliocentricLongitude, bodyConstants.twoPi);
         }
     }
     EXPECT_TRUE(found);
@@ -84,7 +84,7 @@ TEST(MarsOrbit, KeplerConvergesWellBeforeTheCapForYears1000To3000) {
     int most = 0;
     for (float year = 1000; year <= 3000; year += 1) {
         for (float month = 1; month <= 12; month += 1) {
-            const Sky sky = Sky::at({year, month, 15, 0, 0});
+            const Sky sky = computeSky({year, month, 15, 0, 0});
             const double m = sky.mars.meanAnomaly;
             const float e = sky.mars.eccentricity;
             float anomaly = toSingle(e * std::sin(m) + m);

@@ -5,26 +5,25 @@
 #include <cmath>
 #include <random>
 
+#include "ephemeris/body_constants.hpp"
 #include "numeric/rounding.hpp"
 
 namespace vantrill::ephemeris {
 namespace {
 
 struct Globe {
-    BodyConstants constants;
     MarsEphemeris mars;
     MarsOrientation orientation;
 
     Globe(float rightAscension, float declination, float distance, float poleRa, float poleDec,
           float meridian) {
-        initBodyConstants(constants);
         mars.rightAscension = rightAscension;
         mars.declination = declination;
         mars.distance = distance;
         orientation.poleRightAscensionOfDate = poleRa;
         orientation.poleDeclinationOfDate = poleDec;
         orientation.meridianAngle = meridian;
-        computeMarsOrientation(mars, constants, orientation);
+        computeMarsOrientation(mars, orientation);
     }
 };
 
@@ -90,7 +89,7 @@ TEST(MarsOrientation, OffsetsScaleWithOneOverDistance) {
     EXPECT_EQ(near.orientation.poleLimbDistance, 2 * far.orientation.poleLimbDistance);
     // Away from the equator the east component is larger by 1 / cos(declination).
     const MarsOrientation& o = far.orientation;
-    const double pa = o.polePositionAngle * far.constants.degreesToRadians;
+    const double pa = o.polePositionAngle * bodyConstants.degreesToRadians;
     EXPECT_NEAR(o.poleOffsetEast * std::cos(0.3) / o.poleOffsetNorth, std::tan(pa), 1e-5);
 }
 

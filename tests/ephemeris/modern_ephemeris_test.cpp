@@ -8,7 +8,8 @@
 
 #include <cmath>
 
-#include "sky.hpp"
+#include "ephemeris/body_constants.hpp"
+#include "ephemeris/sky.hpp"
 
 namespace vantrill::ephemeris {
 namespace {
@@ -37,8 +38,8 @@ TEST(ModernEphemeris, FiguresArePlausible) {
         {"1971-08-10T00:00", {1971, 8, 10, 0, 0}, 0.375986, -14.898, 45.579, 357.328, 327.37, 22.06},
     };
     for (const Moment& m : moments) {
-        const Sky sky = Sky::at(m.observation);
-        const double r2d = 1 / sky.constants.degreesToRadians;
+        const Sky sky = computeSky(m.observation);
+        const double r2d = 1 / bodyConstants.degreesToRadians;
         EXPECT_NEAR(sky.mars.distance / m.distance, 1, 0.002) << m.utc;
         EXPECT_NEAR(sky.orientation.subEarthLatitude * r2d, m.subEarthLatitude, 0.2) << m.utc;
         EXPECT_LT(degreesApart(sky.orientation.subEarthLongitude, m.subEarthLongitude), 1.5) << m.utc;

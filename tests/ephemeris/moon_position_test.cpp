@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include "ephemeris/angle_helpers.hpp"
+#include "ephemeris/body_constants.hpp"
 #include "numeric/rounding.hpp"
-#include "sky.hpp"
+#include "ephemeris/sky.hpp"
 #include "time/julian_date.hpp"
 
 namespace vantrill::ephemeris {
@@ -32,9 +33,8 @@ float rawNode(const MoonElements& elements, double years) {
 }
 
 TEST(MoonOrbit, NodeReductions) {
-    const BodyConstants c = constants();
     const auto nodeOf = [&](const MoonElements& elements, double years) {
-        return computeMoonOrbit(elements, argumentsAtYears(years), c).node;
+        return computeMoonOrbit(elements, argumentsAtYears(years)).node;
     };
     // Phobos, September 1988: far below -360, reduced to its fractional turn.
     const double september1988 = argumentsAt({1988, 9, 22, 3, 0}).yearsSince1950;
@@ -65,12 +65,12 @@ TEST(MoonOrbit, NodeReductions) {
 }
 
 TEST(MoonOrbit, MeanLongitudeIsNegativeBefore1960) {
-    const BodyConstants c = constants();
+    const BodyConstants& c = bodyConstants;
     for (const MoonElements* elements : {&phobosElements, &deimosElements}) {
-        const MoonOrbit before = computeMoonOrbit(*elements, argumentsAt({1959, 6, 1, 0, 0}), c);
+        const MoonOrbit before = computeMoonOrbit(*elements, argumentsAt({1959, 6, 1, 0, 0}));
         EXPECT_LE(before.meanLongitude, 0);
         EXPECT_GT(before.meanLongitude, -c.twoPi);
-        const MoonOrbit after = computeMoonOrbit(*elements, argumentsAt({1960, 6, 1, 0, 0}), c);
+        const MoonOrbit after = computeMoonOrbit(*elements, argumentsAt({1960, 6, 1, 0, 0}));
         EXPECT_GE(after.meanLongitude, 0);
         EXPECT_LT(after.meanLongitude, c.twoPi);
     }
@@ -79,13 +79,14 @@ TEST(MoonOrbit, MeanLongitudeIsNegativeBefore1960) {
 TEST(MoonOrbit, PhobosMovesInSteps1988) {
     // Held in single, Phobos' turns move in steps of 1/256 of a turn from
     // August 1988: minute by minute the mean longitude often repeats.
-    const BodyConstants c = constants();
+    const BodyConstants& c = bodyConstants;
     const double step = 360.0 / 256 * c.degreesToRadians;
     int repeats = 0;
-    float previous = computeMoonOrbit(phobosElements, argumentsAt({1988, 9, 22, 0, 0}), c).meanLongitude;
+    float previous =
+        computeMoonOrbit(phobosElements, argumentsAt({1988, 9, 22, 0, 0})).meanLongitude;
     for (float minute = 1; minute < 120; minute += 1) {
         const float now =
-            computeMoonOrbit(phobosElements, argumentsAt({1988, 9, 22, 0, minute}), c).meanLongitude;
+            computeMoonOrbit(phobosElements, argumentsAt({1988, 9, 22, 0, minute})).meanLongitude;
         const double jump = std::remainder(double(now) - double(previous), c.twoPi);
         if (jump == 0) {
             ++repeats;
@@ -98,11 +99,11 @@ TEST(MoonOrbit, PhobosMovesInSteps1988) {
 }
 
 TEST(MoonPosition, SeparationScalesWithOneOverDistance) {
-    const BodyConstants c = constants();
-    Sky sky = Sky::at({1988, 9, 22, 3, 0});
+    const BodyConstants& c = bodyConstants;
+    Sky sky = computeSky({1988, 9, 22, 3, 0});
     MoonPosition near = sky.phobos;
     sky.mars.distance /= 2;
-    computeMoonPosition(phobosElements, c.phobosDistanceAt1Au, sky.arguments, sky.mars, c, near);
+    computeMoonPosition(phobosElements, c.phobosDistanceAt1Au, sky.arguments, sky.mars, near);
     EXPECT_EQ(near.positionAngle, sky.phobos.positionAngle);
     EXPECT_EQ(near.separation, 2 * sky.phobos.separation);
 }
@@ -111,10 +112,10 @@ TEST(MoonPosition, RangesOverTwoCenturies) {
     int behind = 0;
     for (double day = 0; day < 73000; day += 7.31) {
         const float year = toSingle(1900 + std::floor(day / 365.25));
-        const Sky sky = Sky::at({year, 1, toSingle(std::fmod(day, 365.25) + 1), 5, 17});
+        const Sky sky = computeSky({year, 1, toSingle(std::fmod(day, 365.25) + 1), 5, 17});
         for (const MoonPosition* moon : {&sky.phobos, &sky.deimos}) {
             EXPECT_GE(moon->positionAngle, 0) << day;
-            EXPECT_LE(moon->positionAngle, sky.constants.twoPi) << day;
+            EXPECT_LE(moon->positionAngle, bodyConstants.twoPi) << day;
             EXPECT_GE(moon->separation, 0) << day;
         }
         // The orbit radius seen from the distance bounds the separation.

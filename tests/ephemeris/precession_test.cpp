@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "ephemeris/body_constants.hpp"
 #include "ephemeris/meridian_angle.hpp"
 #include "numeric/rounding.hpp"
 #include "time/julian_date.hpp"
-#include "sky.hpp"
+#include "ephemeris/sky.hpp"
 
 namespace vantrill::ephemeris {
 namespace {
@@ -16,12 +17,12 @@ MarsOrientation poleAt(const timekeeping::Observation& observation) {
     timekeeping::TimeArguments arguments;
     timekeeping::computeTimeArguments(observation, arguments);
     MarsOrientation orientation;
-    precessMarsPole(observation, arguments, constants(), orientation);
+    precessMarsPole(observation, arguments, orientation);
     return orientation;
 }
 
 TEST(PrecessMarsPole, January1985IsTheConstants) {
-    const double d2r = constants().degreesToRadians;
+    const double d2r = bodyConstants.degreesToRadians;
     for (const float day : {1.0f, 15.5f, 31.0f}) {
         const MarsOrientation pole = poleAt({1985, 1, day, 12, 30});
         EXPECT_EQ(pole.poleRightAscensionOfDate, toSingle(double(317.58f) * d2r)) << day;
@@ -39,7 +40,7 @@ TEST(PrecessMarsPole, ChangesOnlyWithTheMonth) {
 }
 
 TEST(PrecessMarsPole, MovesAFewThousandthsOfADegreeAYear) {
-    const double r2d = 1 / constants().degreesToRadians;
+    const double r2d = 1 / bodyConstants.degreesToRadians;
     const MarsOrientation at1985 = poleAt({1985, 1, 10, 0, 0});
     const MarsOrientation at1986 = poleAt({1986, 1, 10, 0, 0});
     const MarsOrientation at1984 = poleAt({1984, 1, 10, 0, 0});
@@ -55,23 +56,22 @@ TEST(PrecessMarsPole, MovesAFewThousandthsOfADegreeAYear) {
 }
 
 TEST(ComputeMeridianAngle, LightTimeIsProportionalToDistance) {
-    const BodyConstants c = constants();
     timekeeping::TimeArguments arguments;
     arguments.julianDate = 2446065.5;
     MarsEphemeris mars;
     MarsOrientation orientation;
     mars.distance = 0;
-    computeMeridianAngle(arguments, mars, c, orientation);
+    computeMeridianAngle(arguments, mars, orientation);
     EXPECT_EQ(orientation.meridianAngle, 223.94f);
     mars.distance = 1;
-    computeMeridianAngle(arguments, mars, c, orientation);
+    computeMeridianAngle(arguments, mars, orientation);
     EXPECT_EQ(orientation.meridianAngle, toSingle(double(223.94f) - double(350.892f) * double(0.0057755f)));
     EXPECT_NEAR(orientation.meridianAngle, 223.94 - 2.0266, 1e-4);
 
     // Not reduced: in 1988 the angle is near 385,000 degrees.
     arguments.julianDate = 2447161.5;
     mars.distance = 1.5f;
-    computeMeridianAngle(arguments, mars, c, orientation);
+    computeMeridianAngle(arguments, mars, orientation);
     EXPECT_EQ(orientation.meridianAngle,
               toSingle(double(223.94f) + double(350.892f) * (1096 - double(0.0057755f) * 1.5)));
     EXPECT_GT(orientation.meridianAngle, 384000);

@@ -1,4 +1,4 @@
-#include "ephemeris/compute_positions.hpp"
+#include "ephemeris/sky.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "sky.hpp"
+#include "ephemeris/body_constants.hpp"
 
 namespace vantrill::ephemeris {
 namespace {
@@ -40,15 +40,14 @@ std::vector<std::uint64_t> recordBits(const MarsOrientation& r) {
     return fieldBits(a, b, c, d, e, f, g, h, i);
 }
 
-// Every field is written in the cycle before any later step reads it: a
-// cycle on records left by another moment gives the same bits as one on
-// fresh records. A step run out of order would read the older moment.
-TEST(ComputePositions, ReadsNothingOfTheCycleBefore) {
+// Every field is written by the computation before any later step reads it:
+// the sky of a moment is the same bits when computed after another moment
+// as when computed first. A step run out of order would read zeros.
+TEST(ComputeSky, DependsOnlyOnTheObservation) {
     const timekeeping::Observation moment{1988, 9, 22, 3, 0};
-    const Sky fresh = Sky::at(moment);
-    Sky reused = Sky::at({2003, 8, 27, 10, 0});
-    computePositions(moment, reused.constants, reused.arguments, reused.sun, reused.mars,
-                     reused.orientation, reused.phobos, reused.deimos);
+    const Sky fresh = computeSky(moment);
+    Sky reused = computeSky({2003, 8, 27, 10, 0});
+    reused = computeSky(moment);
     EXPECT_EQ(recordBits(fresh.arguments), recordBits(reused.arguments));
     EXPECT_EQ(recordBits(fresh.sun), recordBits(reused.sun));
     EXPECT_EQ(recordBits(fresh.mars), recordBits(reused.mars));
@@ -61,23 +60,13 @@ TEST(ComputePositions, ReadsNothingOfTheCycleBefore) {
     EXPECT_EQ(fresh.deimos.magnitude, reused.deimos.magnitude);
 }
 
-TEST(ComputePositions, LeavesTheScreenPositionsAlone) {
-    Sky sky = Sky::at({1988, 9, 22, 3, 0});
-    sky.phobos.screenX = 321;
-    sky.deimos.screenY = 99;
-    computePositions({1988, 9, 22, 3, 2}, sky.constants, sky.arguments, sky.sun, sky.mars,
-                     sky.orientation, sky.phobos, sky.deimos);
-    EXPECT_EQ(sky.phobos.screenX, 321);
-    EXPECT_EQ(sky.deimos.screenY, 99);
-}
-
 // A full moment, 1988 September 22, 3 h UT, close to that year's opposition.
-TEST(ComputePositions, The1988Opposition) {
-    const Sky sky = Sky::at({1988, 9, 22, 3, 0});
+TEST(ComputeSky, The1988Opposition) {
+    const Sky sky = computeSky({1988, 9, 22, 3, 0});
     EXPECT_EQ(sky.arguments.julianDate, 2447426.625);
     EXPECT_NEAR(sky.mars.distance, 0.393, 0.001);
-    EXPECT_NEAR(sky.mars.rightAscension / sky.constants.degreesToRadians, 8.35, 0.1);
-    EXPECT_NEAR(sky.orientation.subEarthLatitude / sky.constants.degreesToRadians, -21.0, 0.2);
+    EXPECT_NEAR(sky.mars.rightAscension / bodyConstants.degreesToRadians, 8.35, 0.1);
+    EXPECT_NEAR(sky.orientation.subEarthLatitude / bodyConstants.degreesToRadians, -21.0, 0.2);
     // The south pole is tilted towards the Earth.
     EXPECT_LT(sky.orientation.poleLimbDistance, 0);
     EXPECT_NEAR(sky.deimos.magnitude - sky.phobos.magnitude, 1.1, 2e-6);

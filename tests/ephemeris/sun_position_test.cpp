@@ -12,12 +12,10 @@ namespace {
 using numeric::toSingle;
 
 SunPosition sunAt(double centuries) {
-    BodyConstants constants;
-    initBodyConstants(constants);
     timekeeping::TimeArguments arguments;
     arguments.centuriesSince1900 = centuries;
     SunPosition sun;
-    computeSunPosition(arguments, constants, sun);
+    computeSunPosition(arguments, sun);
     return sun;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ephemeris/body_constants.hpp"
 #include "table/moment_positions.hpp"
 
 namespace vantrill::table::testing {
@@ -39,8 +40,7 @@ double placeDistance(double positionAngleA, double separationA, double positionA
     return std::hypot(eastA - eastB, northA - northB);
 }
 
-std::vector<FigureErrors> compareWithReference(const std::vector<ReferenceMoment>& reference,
-                                               const ephemeris::BodyConstants& constants) {
+std::vector<FigureErrors> compareWithReference(const std::vector<ReferenceMoment>& reference) {
     std::vector<FigureErrors> table;
     for (const Figure figure : allFigures) {
         table.push_back(FigureErrors{figure, {}});
@@ -50,22 +50,24 @@ std::vector<FigureErrors> compareWithReference(const std::vector<ReferenceMoment
     };
     MomentPositions model;
     for (const ReferenceMoment& sky : reference) {
-        computeMomentPositions(sky.moment, constants, model);
-        const auto degrees = [&constants](float angle) { return angle / constants.degreesToRadians; };
-        const double phobosAngle = degrees(model.phobos.positionAngle);
-        const double deimosAngle = degrees(model.deimos.positionAngle);
-        add(Figure::phobosPlace, placeDistance(phobosAngle, model.phobos.separation,
+        computeMomentPositions(sky.moment, model);
+        const auto degrees = [](float angle) {
+            return angle / ephemeris::bodyConstants.degreesToRadians;
+        };
+        const double phobosAngle = degrees(model.sky.phobos.positionAngle);
+        const double deimosAngle = degrees(model.sky.deimos.positionAngle);
+        add(Figure::phobosPlace, placeDistance(phobosAngle, model.sky.phobos.separation,
                                                sky.phobos.positionAngle, sky.phobos.separation));
-        add(Figure::deimosPlace, placeDistance(deimosAngle, model.deimos.separation,
+        add(Figure::deimosPlace, placeDistance(deimosAngle, model.sky.deimos.separation,
                                                sky.deimos.positionAngle, sky.deimos.separation));
         add(Figure::phobosPositionAngle, angleDifference(phobosAngle, sky.phobos.positionAngle));
         add(Figure::deimosPositionAngle, angleDifference(deimosAngle, sky.deimos.positionAngle));
         add(Figure::centralMeridian,
-            angleDifference(model.orientation.subEarthLongitude, sky.subEarthLongitude));
+            angleDifference(model.sky.orientation.subEarthLongitude, sky.subEarthLongitude));
         add(Figure::subEarthLatitude,
-            degrees(model.orientation.subEarthLatitude) - sky.subEarthLatitude);
+            degrees(model.sky.orientation.subEarthLatitude) - sky.subEarthLatitude);
         add(Figure::polePositionAngle,
-            angleDifference(model.orientation.polePositionAngle, sky.polePositionAngle));
+            angleDifference(model.sky.orientation.polePositionAngle, sky.polePositionAngle));
     }
     return table;
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ephemeris/body_constants.hpp"
 #include "reference_sky.hpp"
 
 namespace vantrill::table::testing {
@@ -47,8 +46,7 @@ double placeDistance(double positionAngleA, double separationA, double positionA
 
 // The model's unrounded figures at each reference moment against the
 // reference's, computed as vantrill-table computes them.
-std::vector<FigureErrors> compareWithReference(const std::vector<ReferenceMoment>& reference,
-                                               const ephemeris::BodyConstants& constants);
+std::vector<FigureErrors> compareWithReference(const std::vector<ReferenceMoment>& reference);
 
 ErrorSummary summarise(std::vector<double> errors);
 

@@ -25,8 +25,6 @@ int main(int argc, char** argv) {
                   << (reference ? "no reference moments" : problem) << '\n';
         return 1;
     }
-    vantrill::ephemeris::BodyConstants constants;
-    vantrill::ephemeris::initBodyConstants(constants);
-    std::cout << accuracyReport(*reference, compareWithReference(*reference, constants));
+    std::cout << accuracyReport(*reference, compareWithReference(*reference));
     return 0;
 }

@@ -83,9 +83,7 @@ TEST(AccuracyComparison, SummarisesByMedianNearestRankPercentileAndMaximum) {
 // comparison would show as errors of tens or hundreds of degrees.
 TEST(AccuracyComparison, LinesUpWithTheModelsConventions) {
     const std::vector<ReferenceMoment> reference = referenceFile("sky-1900-2100.json");
-    ephemeris::BodyConstants constants;
-    ephemeris::initBodyConstants(constants);
-    const std::vector<FigureErrors> errors = compareWithReference(reference, constants);
+    const std::vector<FigureErrors> errors = compareWithReference(reference);
     ASSERT_EQ(errors.size(), std::size(allFigures));
     for (const FigureErrors& figure : errors) {
         EXPECT_EQ(figure.errors.size(), reference.size());

@@ -24,13 +24,11 @@ std::ostream& operator<<(std::ostream& out, const Found& found) {
 
 class ElongationSearchTest : public ::testing::Test {
 protected:
-    void SetUp() override { ephemeris::initBodyConstants(constants); }
-
     UtMoment at(const char* text) const { return *readUtMoment(text).moment; }
 
     std::vector<Found> search(UtMoment from, UtMoment to) const {
         std::vector<Found> found;
-        findElongations(from, to, constants, [&](const Elongation& e) {
+        findElongations(from, to, [&](const Elongation& e) {
             found.push_back({e.moon, e.positions.moment.seconds / 60});
         });
         return found;
@@ -38,7 +36,7 @@ protected:
 
     float separationAt(std::int64_t minute, Moon moon) const {
         MomentPositions positions;
-        computeMomentPositions(UtMoment{minute * 60}, constants, positions);
+        computeMomentPositions(UtMoment{minute * 60}, positions);
         return positions.moon(moon).separation;
     }
 
@@ -53,9 +51,9 @@ protected:
         std::vector<float> deimos;
         MomentPositions positions;
         for (std::int64_t minute = first - reach; minute <= last + reach; ++minute) {
-            computeMomentPositions(UtMoment{minute * 60}, constants, positions);
-            phobos.push_back(positions.phobos.separation);
-            deimos.push_back(positions.deimos.separation);
+            computeMomentPositions(UtMoment{minute * 60}, positions);
+            phobos.push_back(positions.sky.phobos.separation);
+            deimos.push_back(positions.sky.deimos.separation);
         }
         std::vector<Found> found;
         for (std::int64_t minute = first; minute <= last; ++minute) {
@@ -75,8 +73,6 @@ protected:
         }
         return found;
     }
-
-    ephemeris::BodyConstants constants;
 };
 
 TEST_F(ElongationSearchTest, FindsWhatAScanOfEveryMinuteFinds) {
@@ -103,7 +99,7 @@ TEST_F(ElongationSearchTest, ReportsTwoElongationsAnOrbitOnAlternateSides) {
             moon == Moon::phobos ? ephemeris::phobosElements : ephemeris::deimosElements;
         const double halfOrbitMinutes = 180 / elements.meanMotion * 1440;
         std::vector<Elongation> found;
-        findElongations(from, to, constants, [&](const Elongation& e) {
+        findElongations(from, to, [&](const Elongation& e) {
             if (e.moon == moon) {
                 found.push_back(e);
             }
@@ -157,9 +153,9 @@ TEST_F(ElongationSearchTest, TheEndsOfTheRangeDoNotMakeElongations) {
 TEST_F(ElongationSearchTest, GivesTheSideFromThePositionAngle) {
     ephemeris::MoonPosition moon;
     moon.positionAngle = 1.5f;
-    EXPECT_EQ(sideOf(moon, constants), Side::east);
+    EXPECT_EQ(sideOf(moon), Side::east);
     moon.positionAngle = 4.7f;
-    EXPECT_EQ(sideOf(moon, constants), Side::west);
+    EXPECT_EQ(sideOf(moon), Side::west);
 }
 
 }  // namespace

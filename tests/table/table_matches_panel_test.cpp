@@ -133,21 +133,18 @@ std::string panelNumber(const Snapshot& shot, const PanelField& field) {
 class TableMatchesPanel : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ephemeris::initBodyConstants(constants);
         run = new ScriptRun(driver::testing::runScript(momentsScript()));
     }
     static void TearDownTestSuite() { delete run; }
 
     static FigureTexts tableTexts(const CalendarMoment& moment) {
         MomentPositions positions;
-        computeMomentPositions(utMomentOf(moment), constants, positions);
-        return figureTextsOf(positions, constants);
+        computeMomentPositions(utMomentOf(moment), positions);
+        return figureTextsOf(positions);
     }
 
-    static ephemeris::BodyConstants constants;
     static ScriptRun* run;
 };
-ephemeris::BodyConstants TableMatchesPanel::constants;
 ScriptRun* TableMatchesPanel::run = nullptr;
 
 TEST_F(TableMatchesPanel, EveryMomentWasDrawn) {
@@ -181,8 +178,8 @@ TEST_F(TableMatchesPanel, TableFiguresAreThePanelsFigures) {
 // table's own figures, so a moment that stops showing it is noticed.
 TEST_F(TableMatchesPanel, MomentsShowWhatTheyWereChosenFor) {
     MomentPositions close;
-    computeMomentPositions(utMomentOf(moments[0].moment), constants, close);
-    EXPECT_LT(close.mars.distance, 0.38f);
+    computeMomentPositions(utMomentOf(moments[0].moment), close);
+    EXPECT_LT(close.sky.mars.distance, 0.38f);
 
     const FigureTexts sides = tableTexts(moments[1].moment);
     EXPECT_LT(std::stod(sides.phobos.positionAngle), 180);

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ephemeris/compute_positions.hpp"
+#include "ephemeris/sky.hpp"
+#include "ephemeris/body_constants.hpp"
 #include "json_value.hpp"
 #include "table/tracker_chart.hpp"
 #include "table/write_table.hpp"
@@ -52,11 +53,9 @@ std::size_t count(const std::string& text, const std::string& what) {
 
 class TableOutputTest : public ::testing::Test {
 protected:
-    void SetUp() override { ephemeris::initBodyConstants(constants); }
-
     std::string write(TableRequest request) const {
         std::ostringstream out;
-        writeRequested(request, constants, out);
+        writeRequested(request, out);
         return out.str();
     }
 
@@ -72,24 +71,11 @@ protected:
     }
 
     // The view's own computation of the moment, apart from the table's.
-    struct ViewRecords {
-        timekeeping::TimeArguments arguments;
-        ephemeris::SunPosition sun;
-        ephemeris::MarsEphemeris mars;
-        ephemeris::MarsOrientation orientation;
-        ephemeris::MoonPosition phobos;
-        ephemeris::MoonPosition deimos;
-    };
+    using ViewRecords = ephemeris::Sky;
 
     ViewRecords compute(float year, float month, float day, float hour, float minute) const {
-        ViewRecords r;
-        const timekeeping::Observation observation{year, month, day, hour, minute};
-        ephemeris::computePositions(observation, constants, r.arguments, r.sun, r.mars,
-                                    r.orientation, r.phobos, r.deimos);
-        return r;
+        return ephemeris::computeSky({year, month, day, hour, minute});
     }
-
-    ephemeris::BodyConstants constants;
 };
 
 TEST_F(TableOutputTest, CsvCarriesThePanelFiguresAndTheExactRecordsOfEveryStep) {
@@ -105,11 +91,11 @@ TEST_F(TableOutputTest, CsvCarriesThePanelFiguresAndTheExactRecordsOfEveryStep) 
         const ViewRecords v = compute(1988, 9, 22, 3, minute);
         EXPECT_EQ(f[0], "1988-09-22T03:0" + std::to_string((row - 1) / 2) +
                             ((row - 1) % 2 == 0 ? ":00" : ":30"));
-        EXPECT_EQ(std::stod(f[1]), view::positionAngleWholeDegrees(v.phobos.positionAngle, constants));
+        EXPECT_EQ(std::stod(f[1]), view::positionAngleWholeDegrees(v.phobos.positionAngle));
         EXPECT_EQ(std::stof(f[2]), view::separationWholeArcseconds(v.phobos.separation));
         EXPECT_NEAR(std::stod(f[3]),
-                    view::limbDistanceInDiameters(v.phobos.separation, v.mars.distance, constants), 0.05);
-        EXPECT_EQ(std::stod(f[5]), view::positionAngleWholeDegrees(v.deimos.positionAngle, constants));
+                    view::limbDistanceInDiameters(v.phobos.separation, v.mars.distance), 0.05);
+        EXPECT_EQ(std::stod(f[5]), view::positionAngleWholeDegrees(v.deimos.positionAngle));
         EXPECT_EQ(std::stof(f[6]), view::separationWholeArcseconds(v.deimos.separation));
         EXPECT_NEAR(std::stod(f[11]), v.orientation.polePositionAngle, 0.05);
         EXPECT_EQ(singleOf(f[14]), v.phobos.positionAngle);
@@ -138,15 +124,15 @@ TEST_F(TableOutputTest, JsonIsOneArrayWithTheSameFigures) {
         const ViewRecords v = compute(2003, 8, 27, 9, 50 + 10 * static_cast<float>(i));
         for (const auto& [name, moon] : {std::pair{"phobos", v.phobos}, std::pair{"deimos", v.deimos}}) {
             EXPECT_EQ(row[name]["positionAngle"].number(),
-                      view::positionAngleWholeDegrees(moon.positionAngle, constants));
+                      view::positionAngleWholeDegrees(moon.positionAngle));
             EXPECT_EQ(row[name]["separation"].number(), view::separationWholeArcseconds(moon.separation));
             EXPECT_NEAR(row[name]["xDM"].number(),
-                        view::limbDistanceInDiameters(moon.separation, v.mars.distance, constants), 0.05);
+                        view::limbDistanceInDiameters(moon.separation, v.mars.distance), 0.05);
             EXPECT_EQ(static_cast<float>(row["record"][name]["positionAngle"].number()), moon.positionAngle);
             EXPECT_EQ(static_cast<float>(row["record"][name]["separation"].number()), moon.separation);
         }
         EXPECT_NEAR(row["subEarthLatitude"].number(),
-                    view::subEarthLatitudeDegrees(v.orientation.subEarthLatitude, constants), 0.05);
+                    view::subEarthLatitudeDegrees(v.orientation.subEarthLatitude), 0.05);
         EXPECT_EQ(static_cast<float>(row["record"]["distance"].number()), v.mars.distance);
     }
 }
@@ -195,16 +181,17 @@ TEST_F(TableOutputTest, TheThreeElongationListsAgree) {
 
 TEST_F(TableOutputTest, OffsetsAreInDiametersEastPositive) {
     MomentPositions positions;
-    positions.mars.distance = 0.5f;
-    positions.phobos.separation = 2 * constants.marsDiameterAt1Au;  // one diameter at 0.5 AU
+    positions.sky.mars.distance = 0.5f;
+    positions.sky.phobos.separation =
+        2 * ephemeris::bodyConstants.marsDiameterAt1Au;  // one diameter at 0.5 AU
     const struct {
         double degrees;
         double offset;
     } cases[] = {{90, 1}, {270, -1}, {0, 0}, {30, 0.5}};
     for (const auto& c : cases) {
-        positions.phobos.positionAngle = static_cast<float>(c.degrees * constants.degreesToRadians);
-        EXPECT_NEAR(eastOffsetInDiameters(positions, Moon::phobos, constants), c.offset, 1e-6)
-            << c.degrees;
+        positions.sky.phobos.positionAngle =
+            static_cast<float>(c.degrees * ephemeris::bodyConstants.degreesToRadians);
+        EXPECT_NEAR(eastOffsetInDiameters(positions, Moon::phobos), c.offset, 1e-6) << c.degrees;
     }
 }
 

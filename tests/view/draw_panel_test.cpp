@@ -40,11 +40,7 @@ struct Panel {
     screen::Console console{display};
     timekeeping::Observation observation{1988, 3, 15, 5, 30};
     ViewSettings settings;
-    ephemeris::BodyConstants constants;
-    ephemeris::MarsEphemeris mars;
-    ephemeris::MarsOrientation orientation;
-    ephemeris::MoonPosition phobos;
-    ephemeris::MoonPosition deimos;
+    ephemeris::Sky sky;
 
     // Phobos at 123 degrees, 11.5" (shown as 12"), 1.1" outside the limb;
     // Deimos at 5 degrees exactly on the limb; Mars at 0.5 AU (semi-diameter
@@ -53,22 +49,21 @@ struct Panel {
         console.setGraphicsMode();
         console.setTextColor(6, 0);
         console.clearScreen();
-        ephemeris::initBodyConstants(constants);
         settings.eyepieceField = 40;
         settings.magnification = 440;
         settings.imageScale = 1;
         settings.fullRedraw = true;
-        mars.distance = 0.5f;
-        setMoon(phobos, 123, 11.5f, 11.6f);
-        setMoon(deimos, 5, 9.309f, 12.8f);
-        orientation.subEarthLongitude = 7.2f;
-        orientation.subEarthLatitude = radians(-12.3);
-        orientation.polePositionAngle = 12.3f;
-        orientation.poleLimbDistance = 1.2f;
+        sky.mars.distance = 0.5f;
+        setMoon(sky.phobos, 123, 11.5f, 11.6f);
+        setMoon(sky.deimos, 5, 9.309f, 12.8f);
+        sky.orientation.subEarthLongitude = 7.2f;
+        sky.orientation.subEarthLatitude = radians(-12.3);
+        sky.orientation.polePositionAngle = 12.3f;
+        sky.orientation.poleLimbDistance = 1.2f;
     }
 
     float radians(double degrees) const {
-        return numeric::toSingle(degrees * constants.degreesToRadians);
+        return numeric::toSingle(degrees * ephemeris::bodyConstants.degreesToRadians);
     }
 
     void setMoon(ephemeris::MoonPosition& moon, double degrees, float separation,
@@ -78,9 +73,7 @@ struct Panel {
         moon.magnitude = magnitude;
     }
 
-    void draw() {
-        drawPanel(observation, settings, constants, mars, orientation, phobos, deimos, console);
-    }
+    void draw() { drawPanel(observation, settings, sky, console); }
 
     std::string cells(int row, int column, std::size_t length) const {
         return rowText(console.screen(), row).substr(column - 1, length);
@@ -162,7 +155,7 @@ TEST(DrawPanel, IncrementalDrawingLeavesTheStaticTextsOfTheLastFullRedraw) {
 TEST(DrawPanel, NothingClearsTheEndOfAFigureThatGotShorter) {
     Panel panel;
     panel.draw();
-    panel.setMoon(panel.phobos, 5, 11.5f, 11.6f);
+    panel.setMoon(panel.sky.phobos, 5, 11.5f, 11.6f);
     panel.settings.fullRedraw = false;
     panel.draw();
     // The new figure ends at column 77; the old degree sign stays in column 78.
@@ -179,23 +172,24 @@ struct FigureCase {
 
 TEST(DrawPanel, EachFigureIsShownInItsFormat) {
     const FigureCase cases[] = {
-        {"moon at the centre of the disc", [](Panel& p) { p.phobos.separation = 0; }, 2, 74,
+        {"moon at the centre of the disc", [](Panel& p) { p.sky.phobos.separation = 0; }, 2, 74,
          "-0.5xDM"},
         {"moon at 100 arcseconds: its sign is overwritten by the xDM figure",
-         [](Panel& p) { p.phobos.separation = 100; }, 2, 58, "separation  100  4.9xDM"},
+         [](Panel& p) { p.sky.phobos.separation = 100; }, 2, 58, "separation  100  4.9xDM"},
         {"position angle within half a degree below 360",
-         [](Panel& p) { p.phobos.positionAngle = p.radians(359.6); }, 1, 50,
+         [](Panel& p) { p.sky.phobos.positionAngle = p.radians(359.6); }, 1, 50,
          "Phobos: position angle  360 ° "},
-        {"longitude of two digits", [](Panel& p) { p.orientation.subEarthLongitude = 12.3f; }, 11,
-         1, "Longitude  12.3°"},
-        {"latitude of one digit", [](Panel& p) { p.orientation.subEarthLatitude = p.radians(5); },
-         12, 1, "Latitude   +5.0°"},
+        {"longitude of two digits", [](Panel& p) { p.sky.orientation.subEarthLongitude = 12.3f; },
+         11, 1, "Longitude  12.3°"},
+        {"latitude of one digit",
+         [](Panel& p) { p.sky.orientation.subEarthLatitude = p.radians(5); }, 12, 1,
+         "Latitude   +5.0°"},
         {"negative limb distance rounding to zero",
-         [](Panel& p) { p.orientation.poleLimbDistance = -0.04f; }, 18, 1, " -0.0\""},
+         [](Panel& p) { p.sky.orientation.poleLimbDistance = -0.04f; }, 18, 1, " -0.0\""},
         {"fractional moment", [](Panel& p) { p.observation.minute = 12.5f; }, 1, 1,
          "Time:  5  h   12.5  m  U.T.   "},
-        {"true field truncated, not rounded", [](Panel& p) { p.settings.magnification = 410; },
-         23, 1, "approximately 5.8  arcminutes."},
+        {"true field truncated, not rounded", [](Panel& p) { p.settings.magnification = 410; }, 23,
+         1, "approximately 5.8  arcminutes."},
     };
     for (const FigureCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -30,35 +30,31 @@ constexpr std::uint8_t yellow = ViewColours::moon;
 // (320, 183)), Phobos 20" east (340, 175) and Deimos 50" north (320, 209).
 struct Scene {
     ViewSettings settings;
-    ephemeris::BodyConstants constants;
-    ephemeris::MarsEphemeris mars;
-    ephemeris::MarsOrientation orientation;
-    ephemeris::MoonPosition phobos;
-    ephemeris::MoonPosition deimos;
+    ephemeris::Sky sky;
     ViewGeometry geometry;
     ViewMemory memory;
     screen::Raster raster;
 
     Scene() {
-        ephemeris::initBodyConstants(constants);
         settings.imageScale = 1;
         settings.fullRedraw = true;
-        mars.distance = 0.5f;
-        orientation.polePositionAngle = 0;
-        orientation.poleLimbDistance = 1;
-        orientation.poleOffsetNorth = 8;
-        placeAt(phobos, 90, 20);
-        placeAt(deimos, 0, 50);
+        sky.mars.distance = 0.5f;
+        sky.orientation.polePositionAngle = 0;
+        sky.orientation.poleLimbDistance = 1;
+        sky.orientation.poleOffsetNorth = 8;
+        placeAt(sky.phobos, 90, 20);
+        placeAt(sky.deimos, 0, 50);
     }
 
     void placeAt(ephemeris::MoonPosition& moon, double positionAngleDegrees, float separation) {
-        moon.positionAngle = numeric::toSingle(positionAngleDegrees * constants.degreesToRadians);
+        moon.positionAngle =
+            numeric::toSingle(positionAngleDegrees * ephemeris::bodyConstants.degreesToRadians);
         moon.separation = separation;
     }
 
     // One drawing; the drawings after the first are incremental.
     void draw() {
-        drawView(settings, constants, mars, orientation, phobos, deimos, geometry, memory, raster);
+        drawView(settings, sky, geometry, memory, raster);
         settings.fullRedraw = false;
     }
 
@@ -146,10 +142,10 @@ TEST(DrawView, MemoryFollowsWhatWasDrawn) {
     EXPECT_EQ(scene.memory.poleStartY, 5);
     EXPECT_EQ(scene.memory.poleEndX, 0);
     EXPECT_EQ(scene.memory.poleEndY, 8);
-    EXPECT_EQ(scene.memory.phobosX, scene.phobos.screenX);
-    EXPECT_EQ(scene.memory.phobosY, scene.phobos.screenY);
-    EXPECT_EQ(scene.memory.deimosX, scene.deimos.screenX);
-    EXPECT_EQ(scene.memory.deimosY, scene.deimos.screenY);
+    EXPECT_EQ(scene.memory.phobosX, scene.geometry.phobos.x);
+    EXPECT_EQ(scene.memory.phobosY, scene.geometry.phobos.y);
+    EXPECT_EQ(scene.memory.deimosX, scene.geometry.deimos.x);
+    EXPECT_EQ(scene.memory.deimosY, scene.geometry.deimos.y);
     // The positions are kept unrounded.
     EXPECT_NE(scene.memory.deimosY, numeric::roundHalfEven(scene.memory.deimosY));
 }
@@ -158,8 +154,8 @@ TEST(DrawView, IncrementalDrawingChangesOnlyTheMovedMoons) {
     Scene scene;
     scene.draw();
     const screen::Raster before = scene.raster;
-    scene.placeAt(scene.phobos, 90, 30);  // (350, 175)
-    scene.placeAt(scene.deimos, 0, 60);   // (320, 216.1)
+    scene.placeAt(scene.sky.phobos, 90, 30);  // (350, 175)
+    scene.placeAt(scene.sky.deimos, 0, 60);   // (320, 216.1)
     scene.draw();
     const PixelColours expected = {
         {{340, 175}, grey}, {{320, 209}, grey}, {{350, 175}, yellow}, {{320, 216}, yellow}};
@@ -168,34 +164,34 @@ TEST(DrawView, IncrementalDrawingChangesOnlyTheMovedMoons) {
 
 TEST(DrawView, ErasedMoonLeavesNoGapInTheOutlineOrThePoleLine) {
     Scene scene;
-    scene.placeAt(scene.phobos, 90, 9.309f);  // (329.3, 175): on the outline
-    scene.placeAt(scene.deimos, 0, 8);        // (320, 180.5): on the pole line
+    scene.placeAt(scene.sky.phobos, 90, 9.309f);  // (329.3, 175): on the outline
+    scene.placeAt(scene.sky.deimos, 0, 8);        // (320, 180.5): on the pole line
     scene.draw();
     const screen::Raster reference = scene.raster;
     EXPECT_EQ(reference.at(329, 175), yellow);
     EXPECT_EQ(reference.at(320, 180), yellow);
-    scene.placeAt(scene.phobos, 90, 30);
-    scene.placeAt(scene.deimos, 0, 60);
+    scene.placeAt(scene.sky.phobos, 90, 30);
+    scene.placeAt(scene.sky.deimos, 0, 60);
     scene.draw();
     expectColours(scene.raster, {{{329, 175}, red}, {{320, 180}, white}});
 }
 
 TEST(DrawView, OldMoonOutsideTheFieldIsErasedToAGreyDot) {
     Scene scene;
-    scene.placeAt(scene.phobos, 90, 200);  // (520, 175), on black
+    scene.placeAt(scene.sky.phobos, 90, 200);  // (520, 175), on black
     scene.draw();
     EXPECT_EQ(scene.raster.at(520, 175), yellow);
-    scene.placeAt(scene.phobos, 90, 30);
+    scene.placeAt(scene.sky.phobos, 90, 30);
     scene.draw();
     EXPECT_EQ(scene.raster.at(520, 175), grey);
 }
 
 TEST(DrawView, FullRedrawDoesNotEraseTheOldMoons) {
     Scene scene;
-    scene.placeAt(scene.phobos, 90, 200);  // (520, 175), on black
+    scene.placeAt(scene.sky.phobos, 90, 200);  // (520, 175), on black
     scene.draw();
     scene.clearForFullRedraw();
-    scene.placeAt(scene.phobos, 90, 30);
+    scene.placeAt(scene.sky.phobos, 90, 30);
     scene.draw();
     EXPECT_EQ(scene.raster.at(520, 175), black);
     EXPECT_EQ(scene.raster.at(350, 175), yellow);
@@ -203,10 +199,10 @@ TEST(DrawView, FullRedrawDoesNotEraseTheOldMoons) {
 
 TEST(DrawView, ChangedRadiusErasesTheOldOutlineBeforeDrawingTheNew) {
     Scene scene;
-    scene.orientation.poleOffsetNorth = 0;  // a pole line of one pixel, at the centre
+    scene.sky.orientation.poleOffsetNorth = 0;  // a pole line of one pixel, at the centre
     scene.draw();
     EXPECT_EQ(scene.raster.at(320, 175), white);
-    scene.mars.distance = 0.45f;  // radius 10.3: drawn as 10
+    scene.sky.mars.distance = 0.45f;  // radius 10.3: drawn as 10
     scene.draw();
     EXPECT_EQ(scene.memory.discRadiusPixels, 10);
     const PixelColours oldOutline = circlePixels(9);
@@ -225,8 +221,8 @@ TEST(DrawView, ChangedRadiusErasesTheOldOutlineBeforeDrawingTheNew) {
 TEST(DrawView, MovedPoleLineIsErasedAndDrawnAnew) {
     Scene scene;
     scene.draw();
-    scene.orientation.polePositionAngle = 90;  // from (325, 175) to (328, 175)
-    scene.orientation.poleOffsetNorth = 5.4f;
+    scene.sky.orientation.polePositionAngle = 90;  // from (325, 175) to (328, 175)
+    scene.sky.orientation.poleOffsetNorth = 5.4f;
     scene.draw();
     EXPECT_EQ(scene.memory.poleStartX, 5);
     EXPECT_EQ(scene.memory.poleEndX, 8);
@@ -249,22 +245,22 @@ TEST(DrawView, PreserveModeLeavesTrailsAndKeepsTheRecordedRadius) {
         float deimosSeparation;
     } laterDrawings[] = {{0.45f, 30, 60}, {0.4f, 40, 70}};  // radii 10 and 12
     for (const auto& drawing : laterDrawings) {
-        scene.mars.distance = drawing.distance;
-        scene.placeAt(scene.phobos, 90, drawing.phobosSeparation);
-        scene.placeAt(scene.deimos, 0, drawing.deimosSeparation);
+        scene.sky.mars.distance = drawing.distance;
+        scene.placeAt(scene.sky.phobos, 90, drawing.phobosSeparation);
+        scene.placeAt(scene.sky.deimos, 0, drawing.deimosSeparation);
         scene.draw();
     }
     EXPECT_EQ(countColour(scene.raster, yellow), 6);
     expectColours(scene.raster, {{{340, 175}, yellow}, {{350, 175}, yellow}, {{360, 175}, yellow},
                                  {{329, 175}, red}, {{330, 175}, red}, {{332, 175}, red}});
     EXPECT_EQ(scene.memory.discRadiusPixels, 9);
-    EXPECT_EQ(scene.memory.phobosX, scene.phobos.screenX);
+    EXPECT_EQ(scene.memory.phobosX, scene.geometry.phobos.x);
 
     // Leaving preserve mode: the next drawing erases the recorded radius 9 and
     // the last moons only; the trails and the outline of radius 10 stay.
     scene.settings.preserve = false;
-    scene.placeAt(scene.phobos, 90, 50);
-    scene.placeAt(scene.deimos, 0, 80);
+    scene.placeAt(scene.sky.phobos, 90, 50);
+    scene.placeAt(scene.sky.deimos, 0, 80);
     scene.draw();
     EXPECT_EQ(scene.memory.discRadiusPixels, 12);
     expectColours(scene.raster, {{{329, 175}, grey}, {{330, 175}, red}, {{332, 175}, red},
@@ -299,7 +295,7 @@ TEST(DrawView, ExtremeScaleDrawsNoOutlineOrPoleLineAndLeavesNoTrace) {
 
 TEST(DrawView, UndefinedDistanceDrawsNothingFromIt) {
     Scene scene;
-    scene.mars.distance = std::numeric_limits<float>::quiet_NaN();
+    scene.sky.mars.distance = std::numeric_limits<float>::quiet_NaN();
     scene.draw();
     EXPECT_EQ(countColour(scene.raster, red), 0);
     EXPECT_EQ(countColour(scene.raster, white), 0);
@@ -307,7 +303,7 @@ TEST(DrawView, UndefinedDistanceDrawsNothingFromIt) {
     EXPECT_EQ(scene.raster.at(140, 175), grey);
     EXPECT_EQ(countColour(scene.raster, yellow), 2);
 
-    scene.mars.distance = 0.5f;
+    scene.sky.mars.distance = 0.5f;
     scene.draw();
     EXPECT_TRUE(changedPixels(referencePicture(), scene.raster).empty());
 }

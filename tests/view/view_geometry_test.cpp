@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "ephemeris/body_constants.hpp"
 #include "numeric/rounding.hpp"
@@ -15,15 +16,9 @@ namespace {
 
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 
-ephemeris::BodyConstants modelConstants() {
-    ephemeris::BodyConstants constants;
-    ephemeris::initBodyConstants(constants);
-    return constants;
-}
-
 // Position angles in radians, as the moons' records hold them.
 float angle(double degrees) {
-    return numeric::toSingle(degrees * modelConstants().degreesToRadians);
+    return numeric::toSingle(degrees * ephemeris::bodyConstants.degreesToRadians);
 }
 
 struct MoonCase {
@@ -52,11 +47,11 @@ TEST(PlaceMoon, PositionAngleAndSeparationBecomeAPixel) {
         ephemeris::MoonPosition moon;
         moon.positionAngle = angle(c.positionAngleDegrees);
         moon.separation = c.separation;
-        placeMoon(c.imageScale, moon);
-        EXPECT_NEAR(moon.screenX, c.screenX, 1e-4);
-        EXPECT_NEAR(moon.screenY, c.screenY, 1e-4);
-        EXPECT_EQ(numeric::roundHalfEven(moon.screenX), c.pixelX);
-        EXPECT_EQ(numeric::roundHalfEven(moon.screenY), c.pixelY);
+        const ScreenPoint point = placeMoon(c.imageScale, moon);
+        EXPECT_NEAR(point.x, c.screenX, 1e-4);
+        EXPECT_NEAR(point.y, c.screenY, 1e-4);
+        EXPECT_EQ(numeric::roundHalfEven(point.x), c.pixelX);
+        EXPECT_EQ(numeric::roundHalfEven(point.y), c.pixelY);
     }
 }
 
@@ -64,27 +59,28 @@ TEST(PlaceMoon, VerticalOffsetIsDividedByTheSingleDivisorNotTheCircleAspect) {
     // A moon due north at the apparent semi-diameter lies inside the outline,
     // whose vertical radius is 187/256 of the horizontal one; due east it lies
     // exactly on the outline's horizontal radius.
-    const ephemeris::BodyConstants constants = modelConstants();
-    const float semiDiameter = constants.marsDiameterAt1Au * 0.5f / 0.5f;  // distance 0.5 AU
+    const float semiDiameter =
+        ephemeris::bodyConstants.marsDiameterAt1Au * 0.5f / 0.5f;  // distance 0.5 AU
     ephemeris::MoonPosition north;
     north.positionAngle = 0;
     north.separation = semiDiameter;
-    placeMoon(1, north);
-    EXPECT_NEAR(north.screenY - 175, semiDiameter / double(1.4583f), 2e-5);
+    const ScreenPoint northPoint = placeMoon(1, north);
+    EXPECT_NEAR(northPoint.y - 175, semiDiameter / double(1.4583f), 2e-5);
     const double outlineVertical = semiDiameter * 187.0 / 256.0;
-    EXPECT_NEAR((north.screenY - 175) / outlineVertical, 0.94, 0.005);
+    EXPECT_NEAR((northPoint.y - 175) / outlineVertical, 0.94, 0.005);
 
     ephemeris::MoonPosition east;
     east.positionAngle = angle(90);
     east.separation = semiDiameter;
-    placeMoon(1, east);
-    EXPECT_FLOAT_EQ(east.screenX, 320 + semiDiameter);
+    EXPECT_FLOAT_EQ(placeMoon(1, east).x, 320 + semiDiameter);
 }
 
+// Mars' diameter is the model's 9.309" at 1 AU: at 1 AU and image scale s
+// the radius is s x 4.6545 pixels. The scales given to nine digits are the
+// floats whose radius is exactly the half or the whole number named.
 struct DiscCase {
     std::string name;
     float imageScale;
-    float diameterAt1Au;  // arcseconds
     float distance;       // AU
     std::int16_t pixels;
     bool inRange;
@@ -92,26 +88,34 @@ struct DiscCase {
 
 TEST(ComputeDiscAndPole, DiscRadiusRoundsHalvesToEvenAndFlagsWhatCannotBeDrawn) {
     const DiscCase cases[] = {
-        {"9.309 pixels draw as 9", 1, 9.309f, 0.5f, 9, true},
-        {"a little above 12.5 draws as 13", 1, 9.309f, 0.37f, 13, true},
-        {"exactly 12.5 draws as 12", 1, 25, 1, 12, true},
-        {"exactly 13.5 draws as 14", 1, 27, 1, 14, true},
-        {"the largest 16-bit radius", 32767, 2, 1, 32767, true},
-        {"a half above it rounds beyond 16 bits", 32767.5f, 2, 1, 32767, false},
-        {"an extreme image scale", 1e30f, 9.309f, 0.5f, 32767, false},
-        {"a negative image scale", -1, 9.309f, 0.5f, -9, false},
-        {"an undefined distance", 1, 9.309f, nan, 0, false},
+        {"9.309 pixels draw as 9", 1, 0.5f, 9, true},
+        {"a little above 12.5 draws as 13", 1, 0.37f, 13, true},
+        {"exactly 12.5 draws as 12", 2.6855731f, 1, 12, true},
+        {"exactly 13.5 draws as 14", 2.900419f, 1, 14, true},
+        {"the largest 16-bit radius", 7039.854f, 1, 32767, true},
+        {"a half above it rounds beyond 16 bits", 7039.96143f, 1, 32767, false},
+        {"an extreme image scale", 1e30f, 0.5f, 32767, false},
+        {"a negative image scale", -1, 0.5f, -9, false},
+        {"an undefined distance", 1, nan, 0, false},
     };
     for (const DiscCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ephemeris::BodyConstants constants = modelConstants();
-        constants.marsDiameterAt1Au = c.diameterAt1Au;
         ephemeris::MarsEphemeris mars;
         mars.distance = c.distance;
         ViewGeometry geometry;
-        computeDiscAndPole(c.imageScale, constants, mars, ephemeris::MarsOrientation{}, geometry);
+        computeDiscAndPole(c.imageScale, mars, ephemeris::MarsOrientation{}, geometry);
         EXPECT_EQ(geometry.discRadiusPixels, c.pixels);
         EXPECT_EQ(geometry.discInRange, c.inRange);
+    }
+    // The halves above are halves: the radius itself is exact.
+    ephemeris::MarsEphemeris mars;
+    mars.distance = 1;
+    for (const auto& [scale, radius] :
+         {std::pair{2.6855731f, 12.5f}, std::pair{2.900419f, 13.5f}, std::pair{7039.854f, 32767.0f},
+          std::pair{7039.96143f, 32767.5f}}) {
+        ViewGeometry geometry;
+        computeDiscAndPole(scale, mars, ephemeris::MarsOrientation{}, geometry);
+        EXPECT_EQ(geometry.discRadius, radius) << scale;
     }
 }
 
@@ -119,7 +123,7 @@ TEST(ComputeDiscAndPole, DiscRadiusIsKeptUnroundedInSingle) {
     ephemeris::MarsEphemeris mars;
     mars.distance = 0.37f;
     ViewGeometry geometry;
-    computeDiscAndPole(1, modelConstants(), mars, ephemeris::MarsOrientation{}, geometry);
+    computeDiscAndPole(1, mars, ephemeris::MarsOrientation{}, geometry);
     EXPECT_EQ(geometry.discRadius, numeric::toSingle(1.0 * 9.309f * 0.5 / 0.37f));
     EXPECT_GT(geometry.discRadius, 12.5f);
 }
@@ -135,8 +139,9 @@ struct PoleCase {
 };
 
 TEST(ComputeDiscAndPole, PoleLineEndsFollowThePositionAngleOfTheVisiblePole) {
-    // Diameter 2 at 1 AU and image scale 1: the disc radius is 1 pixel, so
-    // the pole offset in pixels equals the offset in arcseconds.
+    // Mars at 1 AU and image scale 1: the disc radius is the semi-diameter
+    // in arcseconds, so the pole offset in pixels equals the offset in
+    // arcseconds.
     const PoleCase cases[] = {
         {"pole at the centre: zero length", 37, 1, 0, 0, 0, 0, 0, 0, true},
         {"north pole at position angle 0 points down", 0, 1, 3, 4, 0, 3, 0, 5, true},
@@ -151,8 +156,6 @@ TEST(ComputeDiscAndPole, PoleLineEndsFollowThePositionAngleOfTheVisiblePole) {
     };
     for (const PoleCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ephemeris::BodyConstants constants = modelConstants();
-        constants.marsDiameterAt1Au = 2;
         ephemeris::MarsEphemeris mars;
         mars.distance = 1;
         ephemeris::MarsOrientation orientation;
@@ -161,7 +164,7 @@ TEST(ComputeDiscAndPole, PoleLineEndsFollowThePositionAngleOfTheVisiblePole) {
         orientation.poleOffsetEast = c.east;
         orientation.poleOffsetNorth = c.north;
         ViewGeometry geometry;
-        computeDiscAndPole(1, constants, mars, orientation, geometry);
+        computeDiscAndPole(1, mars, orientation, geometry);
         EXPECT_EQ(geometry.poleStartX, c.startX);
         EXPECT_EQ(geometry.poleStartY, c.startY);
         EXPECT_EQ(geometry.poleEndX, c.endX);
@@ -180,7 +183,7 @@ TEST(ComputeDiscAndPole, PoleOffsetIsTheFractionOfTheSemiDiameterTimesTheDiscRad
     orientation.poleOffsetEast = 3;
     orientation.poleOffsetNorth = 4;
     ViewGeometry geometry;
-    computeDiscAndPole(2, modelConstants(), mars, orientation, geometry);
+    computeDiscAndPole(2, mars, orientation, geometry);
     EXPECT_NEAR(geometry.discRadius, 18.618, 1e-5);
     EXPECT_NEAR(geometry.poleOffset, 10, 1e-5);
 }
