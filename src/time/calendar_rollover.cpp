@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "numeric/rounding.hpp"
+#include "time/julian_date.hpp"
 
 namespace vantrill::timekeeping {
 
@@ -13,6 +14,12 @@ using numeric::toSingle;
 
 // 2^24: below it in magnitude every whole number is a single.
 constexpr double wholeSingleLimit = 16777216.0;
+
+struct BorrowLimits {
+    static constexpr double wholeSingles = wholeSingleLimit;  // days or years borrowed through, at most
+    static constexpr double meanYearDays = 365.2425;
+    static constexpr int searchRounds = 8;  // whole years either way of the first guess
+};
 
 // What repeated single-precision subtractions of a step do to a value.
 struct CountDown {
@@ -125,14 +132,10 @@ void startNextMonth(Observation& observation) {
     observation.day = 1;
 }
 
-}  // namespace
-
-void rollCalendarOver(Observation& observation) {
+// Steps 3 to 6: a day past its month's end starts the next month, a month
+// past December the next year; each tested once.
+void carryDaysIntoMonths(Observation& observation) {
     using C = CalendarConstants;
-    carryMinutesAndHours(observation);
-    if (observation.day <= C::lastSafeDay) {
-        return;
-    }
     if (observation.month == 2 && observation.day > februaryLength(observation.year)) {
         observation.month = 3;
         observation.day = 1;
@@ -147,6 +150,110 @@ void rollCalendarOver(Observation& observation) {
         observation.month = 1;
         observation.year = toSingle(double(observation.year) + 1);
     }
+}
+
+// The Julian date of midnight at the start of the first of a month.
+double firstOfMonth(float year, float month) {
+    TimeArguments arguments;
+    computeTimeArguments({year, month, 1, 0, 0}, arguments);
+    return arguments.julianDate;
+}
+
+// A field below zero with `step` added `borrowed` times so that it lies in
+// [0, step): the borrowed count goes to the next field up. Exact wherever
+// the field is exact in single; a result that rounds up to the step itself
+// is taken as 0 with one borrow less.
+struct Borrow {
+    double value;
+    double borrowed;
+};
+
+Borrow borrowInto(double value, double step) {
+    double remainder = std::fmod(value, step);
+    if (remainder < 0) {
+        remainder += step;
+    }
+    if (toSingle(remainder) >= step) {
+        remainder = 0;
+    }
+    return {remainder, std::round((remainder - value) / step)};
+}
+
+// A day below 1 as the same moment in an earlier month: the whole month and
+// year, month 1..12, whose first day the day number reaches, with the day
+// counted from it. The month lengths are those of the Julian date itself, so
+// the moment's Julian date is what it was. Returns false when the year or
+// the day lies beyond the range where singles hold whole days and years, or
+// no month is found; the fields are then left as they are.
+bool borrowDays(float& year, float& month, double& day) {
+    using C = BorrowLimits;
+    if (!(std::fabs(year) < C::wholeSingles) || !(day >= -C::wholeSingles) ||
+        !std::isfinite(month) || std::fabs(month) > C::wholeSingles) {
+        return false;
+    }
+    const double dayNumber = firstOfMonth(year, month) + (day - 1);
+    // A first guess at the year from the mean year, then whole years and
+    // months either way: the guess is never more than a year or two off.
+    float foundYear = toSingle(double(year) +
+                               std::floor((dayNumber - firstOfMonth(year, 1)) / C::meanYearDays));
+    for (int round = 0; round < C::searchRounds && firstOfMonth(foundYear, 1) > dayNumber; ++round) {
+        foundYear = toSingle(double(foundYear) - 1);
+    }
+    for (int round = 0; round < C::searchRounds && firstOfMonth(toSingle(double(foundYear) + 1), 1) <= dayNumber;
+         ++round) {
+        foundYear = toSingle(double(foundYear) + 1);
+    }
+    if (firstOfMonth(foundYear, 1) > dayNumber) {
+        return false;
+    }
+    float foundMonth = 1;
+    for (float next = 2; next <= CalendarConstants::monthsPerYear && firstOfMonth(foundYear, next) <= dayNumber;
+         ++next) {
+        foundMonth = next;
+    }
+    year = foundYear;
+    month = foundMonth;
+    day = dayNumber - firstOfMonth(foundYear, foundMonth) + 1;
+    return true;
+}
+
+// Negative minutes and hours borrow from the hour and the day, and a day
+// below 1 from the months before it, all at once.
+void borrowBelowRange(Observation& observation) {
+    using C = CalendarConstants;
+    double hour = observation.hour;
+    double day = observation.day;
+    if (observation.minute < 0 && std::isfinite(observation.minute) && std::isfinite(observation.hour)) {
+        const Borrow minutes = borrowInto(observation.minute, C::minutesPerHour);
+        observation.minute = toSingle(minutes.value);
+        hour -= minutes.borrowed;
+    }
+    if (hour < 0 && std::isfinite(hour) && std::isfinite(observation.day)) {
+        const Borrow hours = borrowInto(hour, C::hoursPerDay);
+        hour = hours.value;
+        day -= hours.borrowed;
+    }
+    if (day < 1 && std::isfinite(day) && std::isfinite(observation.year)) {
+        float year = observation.year;
+        float month = observation.month;
+        if (borrowDays(year, month, day)) {
+            observation.year = year;
+            observation.month = month;
+        }
+    }
+    observation.hour = toSingle(hour);
+    observation.day = toSingle(day);
+}
+
+}  // namespace
+
+void rollCalendarOver(Observation& observation) {
+    using C = CalendarConstants;
+    carryMinutesAndHours(observation);
+    if (observation.day > C::lastSafeDay) {
+        carryDaysIntoMonths(observation);
+    }
+    borrowBelowRange(observation);
 }
 
 }  // namespace vantrill::timekeeping

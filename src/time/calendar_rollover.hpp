@@ -32,7 +32,16 @@ struct CalendarConstants {
 //     March 1; a day above 30 in April, June, September or November becomes
 //     the first of the next month; a day above 31 becomes the first of the
 //     next month; a month above 12 becomes January of the next year.
-//  4. Nothing is borrowed: negative fields stay as they are.
+//  4. Then fields below their range borrow, in closed form: a negative
+//     minute takes as many whole hours as bring it into 0..60, a negative
+//     hour as many whole days as bring it into 0..24, and a day below 1
+//     becomes the same moment in the month before, or as many months and
+//     years before as it reaches (the month then a whole 1..12). The month
+//     lengths borrowed are the Julian date's own, so the moment's Julian
+//     date is unchanged (to the rounding of the fields to single): a step
+//     back over midnight, the first of a month or New Year shows the date
+//     and time before it. A day borrow is not made for a year or day beyond
+//     2^24 in size; infinite and NaN fields neither borrow nor lend.
 void rollCalendarOver(Observation& observation);
 
 }  // namespace vantrill::timekeeping

@@ -87,9 +87,10 @@ TEST(EntrySequence, TimeIncrementEntry) {
     EXPECT_EQ(run.snap("minutes").row(12), "                              Minutes?");
     EXPECT_EQ(run.state->settings.incrementHours, 1.5f);
     EXPECT_EQ(run.state->settings.incrementMinutes, -10.0f);
-    // The first step comes in the same pass as the a; the roll-over borrows
-    // nothing and leaves the fractional hour as it is.
-    EXPECT_EQ(run.snap("first").row(1).substr(0, 28), "Time:  11.5  h  -10  m  U.T.");
+    // The first step comes in the same pass as the a: 11.5 h -10 m, and the
+    // roll-over borrows an hour for the minute, leaving the hour's fraction:
+    // 10.5 h 50 m is the same 11:20.
+    EXPECT_EQ(run.snap("first").row(1).substr(0, 28), "Time:  10.5  h   50  m  U.T.");
 }
 
 }  // namespace

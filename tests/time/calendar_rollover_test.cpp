@@ -1,5 +1,7 @@
 #include "time/calendar_rollover.hpp"
 
+#include "time/julian_date.hpp"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -34,14 +36,40 @@ bool carryRoundByRound(Observation& observation, long cap) {
     return false;
 }
 
+double julianDateOf(const Observation& observation) {
+    TimeArguments arguments;
+    computeTimeArguments(observation, arguments);
+    return arguments.julianDate;
+}
+
 // The closed-form carry gives the loop's singles bit for bit. The day is
 // compared where it ends at 28 or less, so that the month-end steps do not
-// touch it; a negative day keeps every case in that range.
+// touch it; a negative day keeps every case in that range. Where the carry
+// leaves a field below its range the borrow follows: the moment must then
+// be the one the loop's fields stand for, to a second.
 void expectSameCarry(const std::string& name, Observation start) {
     Observation expected = start;
     ASSERT_TRUE(carryRoundByRound(expected, 100'000'000)) << name;
     Observation actual = start;
     rollCalendarOver(actual);
+    if (expected.minute < 0 || expected.hour < 0 || expected.day < 1) {
+        const double second = 1.0 / 86400;
+        if (expected.day <= 28) {
+            EXPECT_NEAR(julianDateOf(actual), julianDateOf(expected), second) << name;
+        } else {
+            // The month-end steps move the day first; the time of day is
+            // still the loop's.
+            const double dayMinutes = 1440;
+            const auto timeOfDay = [&](const Observation& o) {
+                const double minutes = double(o.hour) * 60 + double(o.minute);
+                return minutes - dayMinutes * std::floor(minutes / dayMinutes);
+            };
+            EXPECT_NEAR(timeOfDay(actual), timeOfDay(expected), second * dayMinutes) << name;
+        }
+        EXPECT_GE(actual.minute, 0) << name;
+        EXPECT_GE(actual.hour, 0) << name;
+        return;
+    }
     EXPECT_EQ(bits(actual.minute), bits(expected.minute))
         << name << ": minute " << actual.minute << " vs " << expected.minute;
     EXPECT_EQ(bits(actual.hour), bits(expected.hour))
@@ -176,9 +204,9 @@ TEST(CalendarRollover, DaysAndMonthsRollOverOnce) {
         {"month 13, day 28", {1987, 13, 28, 0, 0}, {1987, 13, 28, 0, 0}},
         {"month 13, day 29", {1987, 13, 29, 0, 0}, {1988, 1, 29, 0, 0}},
         {"month 12, day 32", {1987, 12, 32, 0, 0}, {1988, 1, 1, 0, 0}},
-        {"negative minute", {1988, 5, 10, 3, -30}, {1988, 5, 10, 3, -30}},
-        {"negative hour", {1988, 5, 10, -5, 30}, {1988, 5, 10, -5, 30}},
-        {"negative day", {1988, 5, -3, 3, 30}, {1988, 5, -3, 3, 30}},
+        {"negative minute borrows an hour", {1988, 5, 10, 3, -30}, {1988, 5, 10, 2, 30}},
+        {"negative hour borrows a day", {1988, 5, 10, -5, 30}, {1988, 5, 9, 19, 30}},
+        {"negative day borrows April's 30", {1988, 5, -3, 3, 30}, {1988, 4, 27, 3, 30}},
         {"59.9999 stays", {1988, 5, 10, 3, 59.9999f}, {1988, 5, 10, 3, 59.9999f}},
         {"119.5 minutes", {1988, 5, 10, 3, 119.5f}, {1988, 5, 10, 4, 59.5f}},
         {"1440 minutes", {1988, 5, 10, 3, 1440}, {1988, 5, 11, 3, 0}},
@@ -191,6 +219,97 @@ TEST(CalendarRollover, DaysAndMonthsRollOverOnce) {
         EXPECT_EQ(observation.day, c.expected.day) << c.name;
         EXPECT_EQ(observation.hour, c.expected.hour) << c.name;
         EXPECT_EQ(observation.minute, c.expected.minute) << c.name;
+    }
+}
+
+// Steps back: the borrowed fields name the date and time before, as a
+// calendar counts them (the expected fields are the proleptic Gregorian
+// calendar's, worked out apart from this code), and the Julian date of the
+// borrowed fields is that of the fields as the step left them.
+TEST(CalendarRollover, NegativeFieldsBorrowAndKeepTheJulianDate) {
+    struct Case {
+        const char* name;
+        Observation start;
+        Observation expected;
+    };
+    const Case cases[] = {
+        {"0 h -120 m", {1988, 5, 10, 0, -120}, {1988, 5, 9, 22, 0}},
+        {"back over midnight", {2003, 8, 27, 0, -2}, {2003, 8, 26, 23, 58}},
+        {"back over New Year", {1989, 1, 1, 0, -30}, {1988, 12, 31, 23, 30}},
+        {"into a leap day", {1988, 3, 1, 0, -1}, {1988, 2, 29, 23, 59}},
+        {"into February of a common year", {1987, 3, 1, 0, -1}, {1987, 2, 28, 23, 59}},
+        {"1900 has no February 29", {1900, 3, 1, 0, -1}, {1900, 2, 28, 23, 59}},
+        {"1600 has one", {1600, 3, 1, 0, -1}, {1600, 2, 29, 23, 59}},
+        {"into a thirty-day month", {2003, 5, 1, 0, -1}, {2003, 4, 30, 23, 59}},
+        {"into a long month", {2003, 8, 1, 0, -1}, {2003, 7, 31, 23, 59}},
+        {"a fractional minute", {2003, 8, 1, 0, -0.5f}, {2003, 7, 31, 23, 59.5f}},
+        {"hours and minutes together", {1988, 5, 10, -49, -30}, {1988, 5, 7, 22, 30}},
+        {"a million minutes back", {1988, 5, 10, 0, -1e6f}, {1986, 6, 15, 13, 20}},
+        {"a hundred thousand hours back", {2003, 8, 27, -99990, 0}, {1992, 3, 30, 18, 0}},
+        {"a day 400 days before May", {1988, 5, -400, 0, 0}, {1987, 3, 27, 0, 0}},
+        {"a century of days", {2000, 1, -36523, 0, 0}, {1900, 1, 1, 0, 0}},
+        {"a typed month 13 is January of the next year", {1987, 13, 0, 12, 0}, {1987, 12, 31, 12, 0}},
+        {"an upward carry, then the borrow", {1988, 5, 10, 25, -90}, {1988, 5, 10, 23, 30}},
+        {"minute exactly -60", {1988, 5, 10, 3, -60}, {1988, 5, 10, 2, 0}},
+    };
+    for (const Case& c : cases) {
+        Observation observation = c.start;
+        rollCalendarOver(observation);
+        EXPECT_EQ(observation.year, c.expected.year) << c.name;
+        EXPECT_EQ(observation.month, c.expected.month) << c.name;
+        EXPECT_EQ(observation.day, c.expected.day) << c.name;
+        EXPECT_EQ(observation.hour, c.expected.hour) << c.name;
+        EXPECT_EQ(observation.minute, c.expected.minute) << c.name;
+        // Equal but for the last bits of a sum of different terms.
+        EXPECT_NEAR(julianDateOf(observation), julianDateOf(c.start), 1e-8) << c.name;
+    }
+}
+
+// Stepping back a minute at a time from 2004 March 1 through two years
+// shows a valid date and time at every step and keeps the moment exactly a
+// minute before the last; the count of days crossed is the calendar's.
+TEST(CalendarRollover, StepsBackOneMinuteAtATimeStayInRange) {
+    Observation observation{2004, 3, 1, 0, 0};
+    const double start = julianDateOf(observation);
+    const int steps = 2 * 366 * 1440;
+    for (int step = 1; step <= steps; ++step) {
+        const double before = julianDateOf(observation);
+        observation.minute -= 1;
+        rollCalendarOver(observation);
+        ASSERT_NEAR(julianDateOf(observation), before - 1.0 / 1440, 1e-7) << "step " << step;
+        ASSERT_GE(observation.minute, 0);
+        ASSERT_GE(observation.hour, 0);
+        ASSERT_GE(observation.day, 1);
+        ASSERT_GE(observation.month, 1);
+        ASSERT_LE(observation.month, 12);
+    }
+    // 2004 March 1 less 732 days (2 x 366 days of minutes) is 2002 February 28.
+    EXPECT_EQ(observation.year, 2002);
+    EXPECT_EQ(observation.month, 2);
+    EXPECT_EQ(observation.day, 28);
+    EXPECT_EQ(observation.hour, 0);
+    EXPECT_EQ(observation.minute, 0);
+    EXPECT_NEAR(start - julianDateOf(observation), 2 * 366, 1e-6);
+}
+
+TEST(CalendarRollover, BorrowsBeyondTheSinglesOrFromNonFiniteFieldsAreNotMade) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        Observation start;
+    };
+    const Case cases[] = {
+        {"a day below -2^24 keeps its month", {1988, 5, -1e8f, 3, 0}},
+        {"an infinite minute", {1988, 5, 10, 3, -infinity}},
+        {"a NaN year holds the day", {nan, 5, -3, 3, 0}},
+    };
+    for (const Case& c : cases) {
+        Observation observation = c.start;
+        rollCalendarOver(observation);
+        EXPECT_EQ(bits(observation.minute), bits(c.start.minute)) << c.name;
+        EXPECT_EQ(observation.hour, c.start.hour) << c.name;
+        EXPECT_EQ(observation.day, c.start.day) << c.name;
+        EXPECT_EQ(observation.month, c.start.month) << c.name;
     }
 }
 
