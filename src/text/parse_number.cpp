@@ -1,6 +1,7 @@
 #include "text/parse_number.hpp"
 
 #include <charconv>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -51,6 +52,7 @@ double decimalValue(const std::string& digits, long long scale) {
         return 0;
     }
     const std::string text = digits.substr(first) + 'e' + std::to_string(scale);
+#if defined(__cpp_lib_to_chars)
     double value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
@@ -58,6 +60,12 @@ double decimalValue(const std::string& digits, long long scale) {
         return magnitudeOrder > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return value;
+#else
+    // A standard library without floating-point from_chars (the browser
+    // build's): strtod rounds once too, and gives the infinity or zero itself
+    // out of range. The text has no decimal point, so the locale plays no part.
+    return std::strtod(text.c_str(), nullptr);
+#endif
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+// The web display: the screen on the page's canvas, keys from the page's
+// keyboard events and the browser's clock. The program runs compiled to
+// WebAssembly with Asyncify, so that its waits for a key or a frame hand the
+// browser back its event loop. This is the only part of the program that
+// talks to the page (web/page.js, through the global `vantrillPage`).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/local_clock.hpp"
+#include "screen/display.hpp"
+
+namespace vantrill::web {
+
+// Opens the display on the page.
+//
+// Frames: present() draws a changed screen into the 640 x 350 canvas in the
+// page's next animation frame (requestAnimationFrame) and returns after it.
+// A poll that finds no key and follows no new frame waits for the next
+// frame or key, whichever comes first; a blocking read waits for a key.
+// While it waits the program does nothing, and nothing of it runs.
+//
+// Keys: the page hands over the keys of domKeyPress, in the order typed;
+// they wait until read. A page is never closed from inside, so no request
+// returns Kind::quit.
+//
+// Clock: Universal Time. Without clockStart, now() is the browser's clock;
+// with it, the clock starts at that moment and runs on in real time.
+//
+// finish() tells the page that the program has ended; the canvas keeps the
+// last screen.
+std::unique_ptr<screen::Display> openWebDisplay(std::optional<platform::LocalMoment> clockStart);
+
+// The page's `clock` URL parameter (?clock=2003-08-27T12:40:00), if given.
+std::optional<std::string> pageClockSetting();
+
+// Shows one line in place of the program on the page, for a program that
+// cannot start.
+void showPageMessage(const std::string& message);
+
+}  // namespace vantrill::web

@@ -1,0 +1,181 @@
+// The page around the program: the canvas's size, the keyboard, full screen,
+// and the page's side of the web display (src/web/web_display.cpp), which
+// the program reaches through the global `vantrillPage`.
+"use strict";
+
+const vantrillPage = (() => {
+  const width = 640;   // the emulated screen, in pixels
+  const height = 350;
+  const aspect = 4 / 3;  // the shape of the PC monitor it stands for
+
+  const canvas = document.getElementById("picture");
+  const screenBox = document.getElementById("screen");
+  const message = document.getElementById("message");
+  const fullScreenButton = document.getElementById("full-screen");
+  const context = canvas.getContext("2d", { alpha: false });
+
+  const keys = [];        // packed key presses typed and not yet read
+  let wake = null;        // ends the program's current wait
+  let waiting = null;     // what the program waits for: "key", "frame" or null
+  let running = false;    // the program has started and not ended
+  let framesShown = 0;
+  let firstFrameAt = null;  // ms after the page began loading
+  let emptyPolls = 0;       // polls that found no key
+  const reads = [];         // emptyPolls when each key was read
+
+  // The largest 4:3 rectangle inside the screen box, in whole device pixels.
+  function fitPicture() {
+    const ratio = window.devicePixelRatio || 1;
+    const boxWidth = screenBox.clientWidth * ratio;
+    const boxHeight = screenBox.clientHeight * ratio;
+    const shownWidth = Math.max(1, Math.floor(Math.min(boxWidth, boxHeight * aspect)));
+    const shownHeight = Math.max(1, Math.floor(shownWidth / aspect));
+    canvas.style.width = `${shownWidth / ratio}px`;
+    canvas.style.height = `${shownHeight / ratio}px`;
+  }
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen().catch(() => {});
+    } else if (screenBox.requestFullscreen) {
+      screenBox.requestFullscreen().catch(() => {});
+    }
+    canvas.focus();
+  }
+
+  function showMessage(text) {
+    message.textContent = text;
+  }
+
+  function wakeProgram() {
+    if (wake !== null) {
+      const resume = wake;
+      wake = null;
+      waiting = null;
+      resume();
+    }
+  }
+
+  // A wait of the program, ended by wakeProgram.
+  function programWait(kind) {
+    return new Promise((resolve) => {
+      waiting = kind;
+      wake = resolve;
+    });
+  }
+
+  // The program's packed key press for a key's name, or 0 (src/web/dom_key.hpp).
+  // Called directly, not through ccall, which would take the program's
+  // pending wait for its own.
+  function keyPress(name) {
+    const size = Module.lengthBytesUTF8(name) + 1;
+    const text = Module._malloc(size);
+    Module.stringToUTF8(name, text, size);
+    const packed = Module._vantrill_web_key(text);
+    Module._free(text);
+    return packed;
+  }
+
+  function onKeyDown(event) {
+    if (event.isComposing) return;
+    if (event.key === "Enter" && event.altKey) {
+      event.preventDefault();
+      toggleFullScreen();
+      return;
+    }
+    // A character typed with Ctrl or Meta is a shortcut of the browser's.
+    const isCharacter = [...event.key].length === 1;
+    if (isCharacter && (event.ctrlKey || event.metaKey)) return;
+    if (!running) return;
+    const packed = keyPress(event.key);
+    if (packed === 0) return;
+    event.preventDefault();
+    keys.push(packed);
+    wakeProgram();
+  }
+
+  document.addEventListener("keydown", onKeyDown);
+  fullScreenButton.addEventListener("click", toggleFullScreen);
+  window.addEventListener("resize", fitPicture);
+  document.addEventListener("fullscreenchange", fitPicture);
+  fitPicture();
+  canvas.focus();
+
+  return {
+    // Draws the picture (640 x 350 RGBA bytes) in the next animation frame.
+    showPicture(pixels) {
+      const image = new ImageData(new Uint8ClampedArray(pixels), width, height);
+      return new Promise((resolve) => {
+        requestAnimationFrame(() => {
+          context.putImageData(image, 0, 0);
+          ++framesShown;
+          if (firstFrameAt === null) {
+            firstFrameAt = performance.now();
+            showMessage("");
+          }
+          resolve();
+        });
+      });
+    },
+
+    waitForKey() {
+      return programWait("key");
+    },
+
+    // Until the next animation frame or key, whichever comes first.
+    waitForKeyOrFrame() {
+      const wait = programWait("frame");
+      const resume = wake;
+      requestAnimationFrame(() => {
+        if (wake === resume) wakeProgram();
+      });
+      return wait;
+    },
+
+    keyWaiting() {
+      return keys.length > 0;
+    },
+
+    // The next key press, packed, or 0 when none waits.
+    takeKey(poll) {
+      if (keys.length === 0) {
+        if (poll) ++emptyPolls;
+        return 0;
+      }
+      reads.push(emptyPolls);
+      return keys.shift();
+    },
+
+    programStarted() {
+      running = true;
+    },
+
+    programEnded() {
+      running = false;
+      showMessage("Vantrill has ended. Reload the page to start it again.");
+    },
+
+    showMessage,
+
+    // For tests: idle is true while the program waits with no key left to
+    // read, everything it drew shown.
+    status() {
+      return {
+        idle: running && waiting !== null && keys.length === 0,
+        waiting,
+        running,
+        framesShown,
+        firstFrameAt,
+        emptyPolls,
+        reads: reads.slice(),
+      };
+    },
+  };
+})();
+
+var Module = {
+  print: (text) => console.log(text),
+  printErr: (text) => console.error(text),
+  onAbort: (what) => vantrillPage.showMessage(`Vantrill stopped: ${what}`),
+  onRuntimeInitialized: () => vantrillPage.programStarted(),
+};
