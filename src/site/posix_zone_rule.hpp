@@ -1,0 +1,47 @@
+// The POSIX TZ rule that closes a TZif file (and that the TZ variable may
+// hold): a standard offset and, optionally, a daylight offset with the
+// yearly dates of its start and end.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantrill::site {
+
+struct ZonePeriod {
+    int offsetSeconds = 0;     // local time minus UT
+    std::string abbreviation;  // "CET", "CEST", "+0530"
+    bool daylight = false;
+};
+
+// A yearly date of a rule: Jn (day 1..365, no 29 February), n (day 0..365,
+// counting 29 February) or Mm.w.d (day d of week w of month m, week 5 the
+// last), and the local time of day of the change in seconds (may be
+// negative or above 24 hours).
+struct RuleDate {
+    enum class Kind { julianNoLeap, zeroBased, monthWeekDay };
+    Kind kind = Kind::monthWeekDay;
+    int day = 0;    // Jn, n, or the weekday d (0 = Sunday)
+    int month = 0;  // Mm.w.d
+    int week = 0;
+    std::int64_t timeOfDay = 2 * 3600;
+};
+
+struct PosixZoneRule {
+    ZonePeriod standard;
+    std::optional<ZonePeriod> daylight;
+    RuleDate start;  // of daylight time, in standard local time
+    RuleDate end;    // of daylight time, in daylight local time
+};
+
+// Reads a rule such as "CET-1CEST,M3.5.0,M10.5.0/3" or "<+0530>-5:30";
+// nullopt when the text is not one. A daylight part without dates takes
+// the United States' rule M3.2.0,M11.1.0.
+std::optional<PosixZoneRule> readPosixZoneRule(std::string_view text);
+
+// The period in force at utSeconds (seconds of UT from 1970).
+const ZonePeriod& periodUnderRule(const PosixZoneRule& rule, std::int64_t utSeconds);
+
+}  // namespace vantrill::site
