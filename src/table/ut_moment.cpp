@@ -1,7 +1,6 @@
 #include "table/ut_moment.hpp"
 
 #include <array>
-#include <cstdio>
 
 #include "numeric/rounding.hpp"
 
@@ -126,15 +125,21 @@ MomentReading readUtMoment(std::string_view text) {
 
 std::string formatUtMoment(UtMoment moment, bool withSeconds) {
     const CalendarMoment c = calendarMomentOf(moment);
-    std::array<char, 32> text{};
+    std::string text = withSeconds ? "0000-00-00T00:00:00" : "0000-00-00T00:00";
+    const auto put = [&text](std::size_t end, int value) {
+        for (std::size_t at = end; value != 0; value /= 10) {
+            text[--at] = static_cast<char>('0' + value % 10);
+        }
+    };
+    put(4, c.year);
+    put(7, c.month);
+    put(10, c.day);
+    put(13, c.hour);
+    put(16, c.minute);
     if (withSeconds) {
-        std::snprintf(text.data(), text.size(), "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month,
-                      c.day, c.hour, c.minute, c.second);
-    } else {
-        std::snprintf(text.data(), text.size(), "%04d-%02d-%02dT%02d:%02d", c.year, c.month, c.day,
-                      c.hour, c.minute);
+        put(19, c.second);
     }
-    return text.data();
+    return text;
 }
 
 timekeeping::Observation observationOf(UtMoment moment) {

@@ -1,11 +1,11 @@
 #include "text/number_format.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "text/decimal_rounding.hpp"
 
 namespace vantrill::text {
 namespace {
@@ -16,71 +16,6 @@ struct FreeFormat {
     static constexpr char singleExponent = 'E';
     static constexpr char doubleExponent = 'D';
 };
-
-// Significant digits of a double's exact expansion, with room to spare: no
-// double has more than 767 of them.
-constexpr int exactDigits = 780;
-
-// A non-negative decimal value 0.d1d2...dn x 10^exponent, without trailing
-// zeros; no digits at all stands for zero.
-struct Decimal {
-    std::string digits;
-    int exponent = 0;
-};
-
-// The exact decimal expansion of a finite magnitude.
-Decimal exactDecimal(double magnitude) {
-    assert(std::isfinite(magnitude) && magnitude >= 0);
-    Decimal decimal;
-    if (magnitude == 0) {
-        return decimal;
-    }
-    std::array<char, exactDigits + 16> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                      std::chars_format::scientific, exactDigits - 1);
-    assert(result.ec == std::errc{});
-    const std::string_view written(text.data(), static_cast<std::size_t>(result.ptr - text.data()));
-    const std::size_t exponentAt = written.find('e');
-    decimal.digits.push_back(written[0]);
-    decimal.digits.append(written.substr(2, exponentAt - 2));
-    int scientificExponent = 0;
-    std::from_chars(written.data() + exponentAt + 1 + (written[exponentAt + 1] == '+'),
-                    written.data() + written.size(), scientificExponent);
-    decimal.exponent = scientificExponent + 1;
-    decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
-    return decimal;
-}
-
-// Keeps the first `kept` digits, rounding half up on the first dropped digit,
-// and removes the trailing zeros of the result.
-Decimal roundHalfUp(Decimal decimal, int kept) {
-    if (kept >= static_cast<int>(decimal.digits.size())) {
-        return decimal;
-    }
-    if (kept < 0) {
-        return {};
-    }
-    const bool up = decimal.digits[static_cast<std::size_t>(kept)] >= '5';
-    decimal.digits.resize(static_cast<std::size_t>(kept));
-    if (up) {
-        int at = kept - 1;
-        while (at >= 0 && decimal.digits[static_cast<std::size_t>(at)] == '9') {
-            decimal.digits[static_cast<std::size_t>(at)] = '0';
-            --at;
-        }
-        if (at >= 0) {
-            ++decimal.digits[static_cast<std::size_t>(at)];
-        } else {
-            decimal.digits.insert(decimal.digits.begin(), '1');
-            ++decimal.exponent;
-        }
-    }
-    decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
-    if (decimal.digits.empty()) {
-        return {};
-    }
-    return decimal;
-}
 
 // Text for a value that has no digits: an infinity or NaN.
 std::string nonFiniteText(double value) { return std::isnan(value) ? "NAN" : "INF"; }
@@ -123,7 +58,7 @@ std::string formatFree(double value, int precision, char exponentLetter) {
     if (!std::isfinite(value)) {
         return text += nonFiniteText(value);
     }
-    const Decimal rounded = roundHalfUp(exactDecimal(std::fabs(value)), precision);
+    const Decimal rounded = roundedToSignificant(std::fabs(value), precision);
     return text += freeDigits(rounded, precision, exponentLetter);
 }
 
@@ -158,34 +93,39 @@ std::string formatFreeNumber(double value) {
 
 std::string formatPicture(std::string_view picture, double value) {
     const PictureShape shape = pictureShape(picture);
-    const std::string sign = value < 0 ? "-" : shape.plusSign ? "+" : "";
+    const std::string_view sign = value < 0 ? "-" : shape.plusSign ? "+" : "";
     if (!std::isfinite(value)) {
-        return '%' + sign + nonFiniteText(value);
+        return '%' + std::string(sign) + nonFiniteText(value);
     }
-    Decimal rounded = exactDecimal(std::fabs(value));
-    rounded = roundHalfUp(rounded, rounded.exponent + shape.after);
+    const Decimal rounded = roundedToDecimals(std::fabs(value), shape.after);
     const int whole = rounded.digits.empty() ? 0 : std::max(rounded.exponent, 0);
-
-    // The digits before the point and the D digits after it, zeros filling in.
-    std::string wholeDigits;
-    std::string fraction;
-    const int n = static_cast<int>(rounded.digits.size());
-    for (int place = 0; place < whole + shape.after; ++place) {
-        const int index = place + (rounded.exponent - whole);
-        const char digit = index >= 0 && index < n ? rounded.digits[static_cast<std::size_t>(index)] : '0';
-        (place < whole ? wholeDigits : fraction).push_back(digit);
-    }
-
     const int needed = whole + static_cast<int>(sign.size());
     // A field that needs more positions than the picture has grows to hold
     // all the digits, behind a "%" marker, however many more it needs.
-    if (needed > shape.before) {
-        return '%' + sign + wholeDigits + '.' + fraction;
-    }
+    const bool overflow = needed > shape.before;
     const bool leadingZero = whole == 0 && needed < shape.before;
-    const int blanks = shape.before - needed - (leadingZero ? 1 : 0);
-    return std::string(static_cast<std::size_t>(blanks), ' ') + sign + (leadingZero ? "0" : "") +
-           wholeDigits + '.' + fraction;
+    const int blanks = overflow ? 0 : shape.before - needed - (leadingZero ? 1 : 0);
+
+    std::string text;
+    text.reserve(static_cast<std::size_t>(blanks + needed + shape.after + 3));
+    text.append(static_cast<std::size_t>(blanks), ' ');
+    if (overflow) {
+        text.push_back('%');
+    }
+    text += sign;
+    if (leadingZero) {
+        text.push_back('0');
+    }
+    // The digits before the point and the D digits after it, zeros filling in.
+    const int n = static_cast<int>(rounded.digits.size());
+    for (int place = 0; place < whole + shape.after; ++place) {
+        if (place == whole) {
+            text.push_back('.');
+        }
+        const int index = place + (rounded.exponent - whole);
+        text.push_back(index >= 0 && index < n ? rounded.digits[static_cast<std::size_t>(index)] : '0');
+    }
+    return text;
 }
 
 }  // namespace vantrill::text
