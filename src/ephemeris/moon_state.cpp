@@ -1,0 +1,85 @@
+#include "ephemeris/moon_state.hpp"
+
+#include <cmath>
+
+#include "ephemeris/body_constants.hpp"
+
+namespace vantrill::ephemeris {
+
+namespace {
+
+constexpr double arcsecondsPerRadian = 206264.80624709636;
+
+struct Direction {
+    double x, y, z;
+
+    double dot(const Direction& o) const { return x * o.x + y * o.y + z * o.z; }
+};
+
+// The unit vector at right ascension a and declination d.
+Direction equatorialDirection(double a, double d) {
+    return Direction{std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d)};
+}
+
+// The moon's offset from Mars' centre on its circle, equatorial of date.
+Direction moonOffset(const MoonOrbit& orbit, double radius) {
+    const double node = orbit.equatorNode;
+    const double inclination = orbit.inclination;
+    const double u = double(orbit.meanLongitude) - node;
+    const double c = std::cos(u);
+    const double s = std::sin(u);
+    return Direction{radius * (c * std::cos(node) - s * std::sin(node) * std::cos(inclination)),
+                     radius * (c * std::sin(node) + s * std::cos(node) * std::cos(inclination)),
+                     radius * s * std::sin(inclination)};
+}
+
+// Mars' heliocentric direction, ecliptic of date turned to the equator.
+Direction marsFromSun(const Sky& sky) {
+    const double l = sky.mars.heliocentricLongitude;
+    const double b = sky.mars.heliocentricLatitude;
+    const double e = sky.sun.obliquity;
+    const double x = std::cos(b) * std::cos(l);
+    const double y = std::cos(b) * std::sin(l);
+    const double z = std::sin(b);
+    return Direction{x, y * std::cos(e) - z * std::sin(e), y * std::sin(e) + z * std::cos(e)};
+}
+
+}  // namespace
+
+MoonPlace computeMoonPlace(const MoonElements& elements, float distanceAt1Au, const Sky& sky) {
+    const MoonOrbit orbit = computeMoonOrbit(elements, sky.arguments);
+    const Direction offset = moonOffset(orbit, distanceAt1Au);
+    const Direction sight = equatorialDirection(sky.mars.rightAscension, sky.mars.declination);
+    const Direction antiSun = marsFromSun(sky);
+    const double shadowDepth = offset.dot(antiSun);
+    const double squared = offset.dot(offset) - shadowDepth * shadowDepth;
+    return MoonPlace{offset.dot(sight), shadowDepth, std::sqrt(std::fmax(squared, 0.0))};
+}
+
+MoonState computeMoonState(const MoonElements& elements, float distanceAt1Au,
+                           const MoonPosition& moon, const Sky& sky) {
+    const MoonPlace place = computeMoonPlace(elements, distanceAt1Au, sky);
+    const double marsRadius = double(bodyConstants.marsDiameterAt1Au) / 2;
+    const double discRadius = marsRadius / double(sky.mars.distance);
+    const bool onDisc = double(moon.separation) < discRadius;
+    const double sunDistance = double(sky.mars.radiusVector) * arcsecondsPerRadian;
+    const double umbraRadius =
+        marsRadius - place.shadowDepth * (sunRadiusAt1Au - marsRadius) / sunDistance;
+    MoonState state;
+    state.transit = onDisc && place.depth < 0;
+    state.occultation = onDisc && place.depth > 0;
+    state.eclipse = place.shadowDepth > 0 && place.shadowOffset < umbraRadius;
+    return state;
+}
+
+std::string_view moonStateText(const MoonState& state) {
+    if (state.occultation) {
+        return state.eclipse ? "occultation+eclipse" : "occultation";
+    }
+    if (state.transit) {
+        return "transit";
+    }
+    return state.eclipse ? "eclipse" : "clear";
+}
+
+}  // namespace vantrill::ephemeris
