@@ -40,15 +40,21 @@ struct RunLimits {
 
 constexpr std::string_view defaultClock = "2003-08-27T10:00:00";
 
-// Cuts the {idle} counts so that together they stay within the limit.
-void capIdlePolls(script::Script& script) {
+// The script with its {idle} counts cut so that together they stay within
+// the limit.
+script::Script cappedIdlePolls(const script::Script& script) {
+    script::Script capped;
+    capped.reserve(script.size());
     long long left = RunLimits::idlePolls;
-    for (script::ScriptStep& step : script) {
+    for (std::size_t k = 0; k < script.size(); ++k) {
+        script::ScriptStep step = script[k];
         if (auto* idle = std::get_if<script::ScriptIdle>(&step)) {
             idle->polls = std::min(idle->polls, left);
             left -= idle->polls;
         }
+        capped.append(step);
     }
+    return capped;
 }
 
 std::optional<KeyProgram> programOf(std::string_view input) {
@@ -106,7 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const script::ScriptError&) {
         return -1;
     }
-    capIdlePolls(script);
-    run(script, clock);
+    run(cappedIdlePolls(script), clock);
     return 0;
 }

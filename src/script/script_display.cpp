@@ -27,7 +27,7 @@ void ScriptDisplay::present(const screen::Screen& screen) {
 screen::KeyEvent ScriptDisplay::readKey(screen::KeyWait wait) {
     const bool polling = wait == screen::KeyWait::poll;
     while (next_ < script_.size()) {
-        const ScriptStep& step = script_[next_];
+        const ScriptStep step = script_[next_];
         if (const auto* key = std::get_if<screen::KeyPress>(&step)) {
             ++next_;
             return screen::KeyEvent{screen::KeyEvent::Kind::key, *key};

@@ -1,6 +1,7 @@
 #include "script/script_parser.hpp"
 
 #include <array>
+#include <cassert>
 #include <cstdio>
 #include <optional>
 
@@ -110,7 +111,7 @@ std::optional<long long> idlePolls(std::string_view text) {
             return std::nullopt;
         }
         polls = polls * 10 + (c - '0');
-        if (polls > ScriptLimits::idlePolls) {
+        if (polls > ScriptLimits::totalIdlePolls) {
             return std::nullopt;
         }
     }
@@ -135,6 +136,10 @@ public:
         : text_(text), snapDirectoryGiven_(snapDirectoryGiven) {}
 
     Script read() {
+        assert(text_.size() <= ScriptLimits::scriptBytes);
+        // Every step takes at least one byte of the text: room for the most
+        // steps it can hold, instead of moving them all as they grow.
+        script_.reserve(text_.size());
         while (index_ < text_.size()) {
             const char c = text_[index_];
             if (c == '{') {
@@ -165,7 +170,7 @@ public:
     }
 
 private:
-    void addKey(screen::KeyPress key) { script_.emplace_back(std::in_place_type<screen::KeyPress>, key); }
+    void addKey(screen::KeyPress key) { script_.append(key); }
 
     void readCharacter() {
         const std::size_t start = index_;
@@ -207,11 +212,14 @@ private:
                                                            ? body.size()
                                                            : argumentStart);
         }
-        script_.emplace_back(tokenStep(name, blank != std::string_view::npos, argument,
-                                       tokenPosition, argumentPosition));
-        if (const auto* pause = std::get_if<ScriptWait>(&script_.back())) {
+        const ScriptStep step =
+            tokenStep(name, blank != std::string_view::npos, argument, tokenPosition, argumentPosition);
+        if (const auto* pause = std::get_if<ScriptWait>(&step)) {
             addWait(pause->duration, tokenPosition);
+        } else if (const auto* idle = std::get_if<ScriptIdle>(&step)) {
+            addIdle(idle->polls, tokenPosition);
         }
+        script_.append(step);
         // The token's characters: all ASCII when it was taken, so bytes count as columns.
         position_.column += static_cast<int>(close - index_ + 1);
         index_ = close + 1;
@@ -245,7 +253,7 @@ private:
             const std::optional<long long> polls = idlePolls(argument);
             if (!polls) {
                 throw ScriptError(argumentPosition, "{idle} needs a whole number of polls up to " +
-                                                        std::to_string(ScriptLimits::idlePolls) +
+                                                        std::to_string(ScriptLimits::totalIdlePolls) +
                                                         ", not \"" + std::string(argument) + "\"");
             }
             return ScriptIdle{*polls};
@@ -277,6 +285,15 @@ private:
         }
     }
 
+    void addIdle(long long polls, ScriptPosition tokenPosition) {
+        totalIdle_ += polls;
+        if (totalIdle_ > ScriptLimits::totalIdlePolls) {
+            throw ScriptError(tokenPosition, "the idles add up to more than " +
+                                                 std::to_string(ScriptLimits::totalIdlePolls) +
+                                                 " polls");
+        }
+    }
+
     static void requireArgument(bool present, std::string_view name, std::string_view what,
                                 ScriptPosition tokenPosition) {
         if (!present) {
@@ -291,6 +308,7 @@ private:
     ScriptPosition position_;
     Script script_;
     std::chrono::microseconds totalWait_{0};  // of the {wait} steps so far
+    long long totalIdle_ = 0;                 // polls of the {idle} steps so far
 };
 
 }  // namespace

@@ -21,40 +21,29 @@
 // on one line.
 #pragma once
 
-#include <chrono>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <variant>
-#include <vector>
 
-#include "screen/display.hpp"
+#include "script/script.hpp"
 
 namespace vantrill::script {
 
 struct ScriptLimits {
+    // Bytes of a script's text, at most (64 MiB): the most the program reads,
+    // some 256 MiB of steps once parsed.
+    static constexpr std::size_t scriptBytes = std::size_t{64} << 20;
     static constexpr long long waitSeconds = 1'000'000'000;  // seconds of one {wait}, at most
     // Seconds of all {wait} of a script together, at most (some 3,169 years):
     // from any clock setting the clock stays within the calendar's years.
     static constexpr long long totalWaitSeconds = 100'000'000'000;
     static constexpr int waitFractionDigits = 6;             // digits after the point, at most
-    static constexpr long long idlePolls = 1'000'000'000;    // polls of one {idle}, at most
+    // Polls of all {idle} of a script together (and so of one), at most: ten
+    // times the longest animation the project's tests run; in animation,
+    // where every poll is a step, some half a minute of work.
+    static constexpr long long totalIdlePolls = 1'000'000;
 };
-
-struct ScriptWait {
-    std::chrono::microseconds duration{0};
-};
-
-struct ScriptIdle {
-    long long polls = 0;
-};
-
-struct ScriptSnap {
-    std::string name;  // letters, digits, - and _
-};
-
-using ScriptStep = std::variant<screen::KeyPress, ScriptWait, ScriptIdle, ScriptSnap>;
-using Script = std::vector<ScriptStep>;
 
 // 1-based; a column counts characters, not bytes.
 struct ScriptPosition {
@@ -76,14 +65,16 @@ private:
 
 // The steps of a script, in order.
 //
-// Reads: text, the whole script; snapDirectoryGiven, whether snapshots have
-// a directory to go to.
+// Reads: text, the whole script, at most ScriptLimits::scriptBytes
+// (asserted); snapDirectoryGiven, whether snapshots have a directory to go
+// to.
 // Throws: ScriptError at the first fault: a byte that is not UTF-8, a
 // character that code page 437 cannot show as a typed character, a control
 // character other than tab, line feed and carriage return, an unclosed or
 // unknown token, a missing or malformed argument, waits that add up to more
-// than ScriptLimits::totalWaitSeconds, or a {snap} when no snapshot
-// directory is given. The position is that of the token's "{", or
+// than ScriptLimits::totalWaitSeconds, idles that add up to more than
+// ScriptLimits::totalIdlePolls, or a {snap} when no snapshot directory is
+// given. The position is that of the token's "{", or
 // of its argument when the argument is at fault.
 Script parseScript(std::string_view text, bool snapDirectoryGiven);
 

@@ -97,10 +97,9 @@ inline ScriptRun runScript(std::string_view script, std::string_view clock = "20
         display.finish();
     }
     run.finalText = finalOutput.str();
-    for (const script::ScriptStep& step : steps) {
-        const auto* snap = std::get_if<script::ScriptSnap>(&step);
-        if (snap && std::filesystem::exists(directory / (snap->name + ".txt"))) {
-            run.snaps[snap->name] = readSnapshot(directory, snap->name);
+    for (const std::string& name : steps.snapNames()) {
+        if (std::filesystem::exists(directory / (name + ".txt"))) {
+            run.snaps[name] = readSnapshot(directory, name);
         }
     }
     std::filesystem::remove_all(directory);

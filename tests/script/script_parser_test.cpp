@@ -21,7 +21,9 @@ using Key = std::pair<int, int>;
 // The key presses of a script that holds nothing else.
 std::vector<Key> keysOf(std::string_view text) {
     std::vector<Key> keys;
-    for (const ScriptStep& step : parseScript(text, false)) {
+    const Script script = parseScript(text, false);
+    for (std::size_t k = 0; k < script.size(); ++k) {
+        const ScriptStep step = script[k];
         const auto* key = std::get_if<screen::KeyPress>(&step);
         EXPECT_NE(key, nullptr) << "a step of \"" << text << "\" is not a key";
         if (key != nullptr) keys.emplace_back(key->character, key->scanCode);
