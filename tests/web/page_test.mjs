@@ -1,0 +1,185 @@
+// The browser page in headless Chromium, typed to as a person would and read
+// back from its canvas: at each step the canvas must equal, pixel for pixel,
+// the script display's snapshot of the same keys at the same clock.
+//
+// Environment (set by page_test.sh):
+//   PAGE_URL        the served page, without parameters
+//   CHROMIUM        the browser to drive
+//   NO_SANDBOX      "1" to pass --no-sandbox (when running as root)
+//   PROGRAM         the native vantrill, for the script display's snapshots
+//   CANVAS_COMPARE  the tool that compares a canvas dump with a snapshot
+//   WORK            an empty directory for the dumps, snapshots and profile
+import { execFileSync, spawnSync } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+const clock = "2003-08-27T12:40:00";
+const settleTimeout = 20000;  // ms for the page to take and draw a step's keys
+
+// The keys of each step: strings are typed character by character, {name}
+// tokens are the named keys. The script display has the same tokens.
+const namedKeys = {
+  enter: "Enter", bs: "Backspace", tab: "Tab", esc: "Escape", up: "ArrowUp", down: "ArrowDown",
+  left: "ArrowLeft", right: "ArrowRight", home: "Home", end: "End", pgup: "PageUp",
+  pgdn: "PageDown", ins: "Insert", del: "Delete", f1: "F1", f5: "F5", f10: "F10",
+};
+
+// Steps; `animation` marks the step whose last key ends an animation, so the
+// script display must make the same number of animation steps first.
+const steps = [
+  { name: "agreement", keys: [] },
+  { name: "introduction", keys: ["{enter}"] },
+  // The year retyped after Escape; the month's 9 taken back; the day's 2 put
+  // in front with Home; keys that entries do not take in between.
+  { name: "entries", keys: ["1999{esc}2003{enter}9{bs}8{enter}7{home}2{end}{enter}",
+                            "12{f1}{tab}{pgup}{ins}{up}{enter}4{left}{del}{right}40{enter}{enter}"] },
+  { name: "preserve-animation", keys: ["p", "a", "0{enter}", "30{enter}", "a"], animation: true },
+  { name: "magnification", keys: ["x", "200{enter}"] },
+  { name: "new-time", keys: ["t", "2003{enter}8{enter}28{enter}1{enter}15{enter}{enter}"] },
+];
+
+function tokens(text) {
+  const found = [];
+  for (let at = 0; at < text.length;) {
+    if (text[at] === "{") {
+      const end = text.indexOf("}", at);
+      found.push({ named: text.slice(at + 1, end) });
+      at = end + 1;
+    } else {
+      found.push({ character: text[at] });
+      at += 1;
+    }
+  }
+  return found;
+}
+
+async function typeKeys(page, text) {
+  let count = 0;
+  for (const token of tokens(text)) {
+    if (token.named) {
+      const key = namedKeys[token.named];
+      if (!key) throw new Error(`no key for {${token.named}}`);
+      await page.keyboard.press(key);
+    } else {
+      await page.keyboard.press(token.character);
+    }
+    count += 1;
+  }
+  return count;
+}
+
+// Waits until the program has read every key sent and, unless it animates,
+// waits again, its drawing shown.
+async function settle(page, keysSent, animating = false) {
+  try {
+    await page.waitForFunction(
+      (sent, animating) => {
+        const s = vantrillPage.status();
+        return (animating || s.idle) && s.reads.length === sent;
+      },
+      { timeout: settleTimeout, polling: 20 }, keysSent, animating);
+  } catch (error) {
+    const status = await page.evaluate(() => vantrillPage.status());
+    throw new Error(`the page did not settle after ${keysSent} keys: ${JSON.stringify(status)}`);
+  }
+  return page.evaluate(() => vantrillPage.status());
+}
+
+async function canvasBytes(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById("picture");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = "";
+    for (let at = 0; at < data.length; at += 0x8000) {
+      text += String.fromCharCode.apply(null, data.subarray(at, at + 0x8000));
+    }
+    return btoa(text);
+  });
+  return Buffer.from(base64, "base64");
+}
+
+async function runPage(work) {
+  const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                `--user-data-dir=${path.join(work, "profile")}`];
+  if (process.env.NO_SANDBOX === "1") args.push("--no-sandbox");
+  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM, headless: true, args });
+  const problems = [];
+  try {
+    const page = await browser.newPage();
+    page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+    page.on("requestfailed", (request) => problems.push(`request failed: ${request.url()}`));
+    await page.setViewport({ width: 1024, height: 768 });
+    await page.goto(`${process.env.PAGE_URL}?clock=${clock}`);
+    await page.waitForFunction(() => typeof vantrillPage !== "undefined", { timeout: settleTimeout });
+    const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
+    if (focused !== "picture") problems.push(`the canvas has no keyboard focus on load (${focused})`);
+
+    let keysSent = 0;
+    const script = [];
+    const results = [];
+    for (const step of steps) {
+      await settle(page, keysSent);
+      let lastKeyRead = null;
+      for (const [index, text] of step.keys.entries()) {
+        if (step.animation && index === step.keys.length - 1) {
+          lastKeyRead = (await settle(page, keysSent, true)).reads.length;
+        }
+        keysSent += await typeKeys(page, text);
+        script.push(text);
+      }
+      const after = await settle(page, keysSent);
+      if (step.animation) {
+        // The polls that found no key while the animation ran: each made one
+        // more step, which the script display makes with {idle N}.
+        const idlePolls = after.reads[lastKeyRead] - after.reads[lastKeyRead - 1];
+        script.splice(script.length - 1, 0, `{idle ${idlePolls}}`);
+        console.log(`  ${step.name}: animation steps before the last key: ${idlePolls + 1}`);
+      }
+      if (results.length === 0) {
+        console.log(`  the agreement was drawn ${after.firstFrameAt.toFixed(0)} ms after the page began loading`);
+      }
+      fs.writeFileSync(path.join(work, `${step.name}.rgba`), await canvasBytes(page));
+      script.push(`{snap ${step.name}}`);
+      results.push(step.name);
+    }
+    return { script: script.join("").replace(/\{idle 0\}/g, ""), names: results, problems };
+  } finally {
+    await browser.close();
+  }
+}
+
+function snapshots(work, script) {
+  const snapDir = path.join(work, "snaps");
+  fs.mkdirSync(snapDir);
+  fs.writeFileSync(path.join(work, "script.txt"), script);
+  execFileSync(process.env.PROGRAM, [], {
+    input: script,
+    stdio: ["pipe", "ignore", "inherit"],
+    env: { ...process.env, VANTRILL_DISPLAY: "script", VANTRILL_CLOCK: clock, VANTRILL_SNAP_DIR: snapDir },
+  });
+  return snapDir;
+}
+
+const work = process.env.WORK;
+const { script, names, problems } = await runPage(work);
+const snapDir = snapshots(work, script);
+let failed = problems.length;
+for (const problem of problems) console.error(`FAIL: ${problem}`);
+for (const name of names) {
+  const result = spawnSync(process.env.CANVAS_COMPARE,
+                           [path.join(work, `${name}.rgba`), path.join(snapDir, `${name}.png`)],
+                           { stdio: ["ignore", "inherit", "inherit"] });
+  if (result.status === 0) {
+    console.log(`  ${name}: the canvas equals the snapshot`);
+  } else {
+    console.error(`FAIL: ${name}: the canvas differs from the snapshot`);
+    failed += 1;
+  }
+}
+if (failed > 0) {
+  console.error(`page test: ${failed} failures; the key script was: ${script}`);
+  process.exit(1);
+}
+console.log(`page test: ${names.length} steps, every canvas equals its snapshot`);
