@@ -4,14 +4,9 @@
 #include <string>
 
 #include "driver/script_run.hpp"
-#include "text/number_format.hpp"
-#include "view/panel_figures.hpp"
 
 namespace vantrill::driver::testing {
 namespace {
-
-using text::formatFreeNumber;
-using text::formatPicture;
 
 // The first drawing of 2003 August 27, 10:00 UT, near the opposition, with a
 // 20-degree eyepiece (image scale 2).
@@ -30,34 +25,23 @@ protected:
 };
 ScriptRun* FirstDrawing::run = nullptr;
 
+// The figures are frozen, not formatted here: they are the drawing the
+// program made of this moment when its computation and panel matched the
+// independent model cases (tests/view/model_cases_test.cpp) field for field,
+// so a changed rounding or format shows here as a changed row.
 TEST_F(FirstDrawing, PanelRowsStandWhereTheLayoutPutsThem) {
-    const ProgramState& s = state();
-    auto moonRows = [&](const ephemeris::MoonPosition& moon, const char* name) {
-        const std::string angle =
-            std::string(name) + ": position angle " +
-            formatFreeNumber(view::positionAngleWholeDegrees(moon.positionAngle)) + " \xC2\xB0";
-        const std::string separation =
-            "separation " + formatFreeNumber(view::separationWholeArcseconds(moon.separation)) + " \"";
-        const std::string xdm = formatPicture("##.#", view::limbDistanceInDiameters(
-                                                          moon.separation, s.sky.mars.distance)) +
-                                "xDM";
-        const std::string magnitude = "magnitude  " + formatPicture("##.#", moon.magnitude);
-        return std::array<std::string, 4>{angle, separation, xdm, magnitude};
-    };
     const Snapshot& shot = first();
     EXPECT_EQ(shot.rows[0].substr(0, 28), "Time:  10  h   0  m  U.T.   ");
     EXPECT_EQ(shot.rows[1].substr(0, 24), "Date:  8 / 27 / 2003    ");
 
-    const auto phobos = moonRows(s.sky.phobos, "Phobos");
-    EXPECT_EQ(shot.from(1, 50), phobos[0]);
-    EXPECT_EQ(shot.from(2, 58).substr(0, phobos[1].size()), phobos[1]);
-    EXPECT_EQ(shot.from(2, 74), phobos[2]);
-    EXPECT_EQ(shot.from(3, 58), phobos[3]);
-    const auto deimos = moonRows(s.sky.deimos, "Deimos");
-    EXPECT_EQ(shot.from(4, 50), deimos[0]);
-    EXPECT_EQ(shot.from(5, 58).substr(0, deimos[1].size()), deimos[1]);
-    EXPECT_EQ(shot.from(5, 74), deimos[2]);
-    EXPECT_EQ(shot.from(6, 58), deimos[3]);
+    EXPECT_EQ(shot.from(1, 50), "Phobos: position angle  11 \xC2\xB0");
+    EXPECT_EQ(shot.from(2, 58), "separation  12 \"-0.0xDM");
+    EXPECT_EQ(shot.from(2, 74), "-0.0xDM");
+    EXPECT_EQ(shot.from(3, 58), "magnitude   9.9");
+    EXPECT_EQ(shot.from(4, 50), "Deimos: position angle  320 \xC2\xB0");
+    EXPECT_EQ(shot.from(5, 58), "separation  32 \" 0.8xDM");
+    EXPECT_EQ(shot.from(5, 74), " 0.8xDM");
+    EXPECT_EQ(shot.from(6, 58), "magnitude  11.0");
 
     EXPECT_EQ(shot.row(5).substr(0, 17), "Eyepiece apparent");
     EXPECT_EQ(shot.row(6).substr(0, 12), "field  20 \xC2\xB0");
@@ -65,20 +49,14 @@ TEST_F(FirstDrawing, PanelRowsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(shot.row(8), "Mars data :");
     EXPECT_EQ(shot.row(9), "");
     EXPECT_EQ(shot.row(10), "Sub-Earth :");
-    EXPECT_EQ(
-        shot.row(11),
-        "Longitude " + formatPicture("###.#", s.sky.orientation.subEarthLongitude) + "\xC2\xB0");
-    EXPECT_EQ(shot.row(12), "Latitude  " +
-                                formatPicture("+##.#", view::subEarthLatitudeDegrees(
-                                                           s.sky.orientation.subEarthLatitude)) +
-                                "\xC2\xB0");
+    EXPECT_EQ(shot.row(11), "Longitude 124.3\xC2\xB0");
+    EXPECT_EQ(shot.row(12), "Latitude  -18.8\xC2\xB0");
     EXPECT_EQ(shot.row(13), "");
     EXPECT_EQ(shot.row(14), "North Pole :");
     EXPECT_EQ(shot.row(15), "Position angle");
-    EXPECT_EQ(shot.row(16),
-              formatPicture("###.#", s.sky.orientation.polePositionAngle) + "\xC2\xB0");
+    EXPECT_EQ(shot.row(16), "346.2\xC2\xB0");
     EXPECT_EQ(shot.row(17), "Dist. from limb");
-    EXPECT_EQ(shot.row(18), formatPicture("+##.#", s.sky.orientation.poleLimbDistance) + "\"");
+    EXPECT_EQ(shot.row(18), " -0.6\"");
     for (int row : {19, 20, 21, 24}) EXPECT_EQ(shot.row(row), "") << row;
     EXPECT_EQ(shot.row(22), "The field of view is                             This image represents a");
     EXPECT_EQ(shot.row(23), "approximately 1.3  arcminutes.                   magnification of about  880");

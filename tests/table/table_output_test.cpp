@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,6 +86,9 @@ TEST_F(TableOutputTest, CsvCarriesThePanelFiguresAndTheExactRecordsOfEveryStep) 
     ASSERT_EQ(lines.size(), 1u + 5u);
     const std::vector<std::string> header = fieldsOf(lines[0]);
     ASSERT_EQ(header.size(), 25u);
+    // The panel's whole degrees of Phobos, frozen: it crosses 238.5 between
+    // 03:01:00 and 03:01:30.
+    const double phobosDegrees[] = {239, 239, 239, 238, 238};
     for (std::size_t row = 1; row < lines.size(); ++row) {
         const std::vector<std::string> f = fieldsOf(lines[row]);
         ASSERT_EQ(f.size(), header.size()) << lines[row];
@@ -91,11 +96,11 @@ TEST_F(TableOutputTest, CsvCarriesThePanelFiguresAndTheExactRecordsOfEveryStep) 
         const ViewRecords v = compute(1988, 9, 22, 3, minute);
         EXPECT_EQ(f[0], "1988-09-22T03:0" + std::to_string((row - 1) / 2) +
                             ((row - 1) % 2 == 0 ? ":00" : ":30"));
-        EXPECT_EQ(std::stod(f[1]), view::positionAngleWholeDegrees(v.phobos.positionAngle));
+        EXPECT_EQ(std::stod(f[1]), phobosDegrees[row - 1]);
         EXPECT_EQ(std::stof(f[2]), view::separationWholeArcseconds(v.phobos.separation));
         EXPECT_NEAR(std::stod(f[3]),
                     view::limbDistanceInDiameters(v.phobos.separation, v.mars.distance), 0.05);
-        EXPECT_EQ(std::stod(f[5]), view::positionAngleWholeDegrees(v.deimos.positionAngle));
+        EXPECT_EQ(std::stod(f[5]), 272);
         EXPECT_EQ(std::stof(f[6]), view::separationWholeArcseconds(v.deimos.separation));
         EXPECT_NEAR(std::stod(f[11]), v.orientation.polePositionAngle, 0.05);
         EXPECT_EQ(singleOf(f[14]), v.phobos.positionAngle);
@@ -119,12 +124,14 @@ TEST_F(TableOutputTest, JsonIsOneArrayWithTheSameFigures) {
     const auto& rows = document->array();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(linesOf(text).size(), 5u);  // one element a line between the brackets
+    // The panel's whole degrees at 09:50, 10:00 and 10:10, frozen.
+    const std::map<std::string, std::array<double, 3>> degrees = {{"phobos", {27, 11, 347}},
+                                                                  {"deimos", {324, 320, 315}}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const JsonValue& row = rows[i];
         const ViewRecords v = compute(2003, 8, 27, 9, 50 + 10 * static_cast<float>(i));
         for (const auto& [name, moon] : {std::pair{"phobos", v.phobos}, std::pair{"deimos", v.deimos}}) {
-            EXPECT_EQ(row[name]["positionAngle"].number(),
-                      view::positionAngleWholeDegrees(moon.positionAngle));
+            EXPECT_EQ(row[name]["positionAngle"].number(), degrees.at(name)[i]);
             EXPECT_EQ(row[name]["separation"].number(), view::separationWholeArcseconds(moon.separation));
             EXPECT_NEAR(row[name]["xDM"].number(),
                         view::limbDistanceInDiameters(moon.separation, v.mars.distance), 0.05);

@@ -34,6 +34,12 @@ TEST(UtMoment, ReadsTheIsoFormsAndRefusesAnythingElse) {
         {"2025-01-16T00:00:5", false, "YYYY-MM-DDTHH:MM"},
         {"2025-01-16T00:00+01:00", false, "YYYY-MM-DDTHH:MM"},
         {"2025-01-16T00:00ZZ", false, "YYYY-MM-DDTHH:MM"},
+        {"2025-01-16T00:00:00x", false, "YYYY-MM-DDTHH:MM"},
+        {"2025-01-16T00:00:001", false, "YYYY-MM-DDTHH:MM"},
+        {"2025-01-16T00:00:00.5", false, "YYYY-MM-DDTHH:MM"},
+        {"2025-01-16T00:00:00ZZ", false, "YYYY-MM-DDTHH:MM"},
+        {"2025-01-16T00:00:00 ", false, "YYYY-MM-DDTHH:MM"},
+        {"2025-01-16T00:00x", false, "YYYY-MM-DDTHH:MM"},
         {"+2025-01-16T00:00", false, "YYYY-MM-DDTHH:MM"},
         {"", false, "YYYY-MM-DDTHH:MM"},
     };
