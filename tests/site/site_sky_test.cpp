@@ -5,6 +5,7 @@
 // a Mars that does not rise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "site/night.hpp"
 #include "site/site_sky.hpp"
 #include "site/sky_events.hpp"
 
@@ -38,6 +40,7 @@ struct ReferenceCase {
     double to = 0;
     std::vector<ReferenceSky> skies;
     std::vector<ReferenceEvent> events;
+    std::vector<Span> windows;
 };
 
 std::vector<ReferenceCase> readCases() {
@@ -62,6 +65,10 @@ std::vector<ReferenceCase> readCases() {
             ReferenceEvent event;
             fields >> event.key >> event.utSeconds;
             cases.back().events.push_back(event);
+        } else if (kind == "window") {
+            Span window{};
+            fields >> window.from >> window.to;
+            cases.back().windows.push_back(window);
         }
     }
     return cases;
@@ -136,6 +143,62 @@ TEST(SiteSky, EventsAgreeWithPyEphemWithinAMinute) {
         }
     }
     EXPECT_GT(matched, 400);
+}
+
+// The dark windows (Sun below -12 degrees, Mars above 20) of every case,
+// against PyEphem's sampled minute by minute: the same number, each end
+// within a minute and a half.
+TEST(SiteSky, DarkWindowsAgreeWithPyEphem) {
+    int compared = 0;
+    for (const ReferenceCase& c : readCases()) {
+        SCOPED_TRACE(c.name + " from " + std::to_string(static_cast<long long>(c.from)));
+        const std::vector<Span> windows = darkWindows(c.site, Span{c.from, c.to}, 20, -12);
+        ASSERT_EQ(windows.size(), c.windows.size());
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            EXPECT_NEAR(windows[i].from, c.windows[i].from, 90);
+            EXPECT_NEAR(windows[i].to, c.windows[i].to, 90);
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 40);
+}
+
+// The night of each case runs from one of PyEphem's sunsets (or the
+// span's start) to one of its sunrises (or the span's end); with neither,
+// it is the whole span in the polar night and absent in the polar day.
+TEST(SiteSky, NightsRunFromSunsetToSunrise) {
+    int polarDays = 0, polarNights = 0, nights = 0;
+    for (const ReferenceCase& c : readCases()) {
+        SCOPED_TRACE(c.name + " from " + std::to_string(static_cast<long long>(c.from)));
+        const std::optional<Span> night = nightWithin(c.site, c.from, c.to);
+        const auto atEvent = [&c](double t, const char* key, double spanEnd) {
+            bool found = std::fabs(t - spanEnd) < 1;
+            for (const ReferenceEvent& e : c.events) {
+                found = found || (e.key == key && std::fabs(e.utSeconds - t) <= secondTolerance);
+            }
+            return found;
+        };
+        const bool sunCrosses = std::any_of(c.events.begin(), c.events.end(), [](const auto& e) {
+            return e.key == "sunset" || e.key == "sunrise";
+        });
+        if (!sunCrosses) {
+            const bool sunUp = c.skies.front().sunAltitude > EventAltitudes::sunriseSunset;
+            EXPECT_EQ(night.has_value(), !sunUp);
+            if (night) {
+                EXPECT_EQ(night->from, c.from);
+                EXPECT_EQ(night->to, c.to);
+            }
+            sunUp ? ++polarDays : ++polarNights;
+            continue;
+        }
+        ASSERT_TRUE(night);
+        EXPECT_TRUE(atEvent(night->from, "sunset", c.from));
+        EXPECT_TRUE(atEvent(night->to, "sunrise", c.to));
+        ++nights;
+    }
+    EXPECT_GE(polarDays, 2);
+    EXPECT_GE(polarNights, 1);
+    EXPECT_GT(nights, 40);
 }
 
 TEST(SiteSky, PolarDayAndNightAndAMarsThatDoesNotRiseHaveNoSuchEvents) {

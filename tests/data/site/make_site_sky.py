@@ -15,8 +15,11 @@ The format, one record a line, fields separated by spaces:
   site NAME LATITUDE_DEG LONGITUDE_DEG HEIGHT_M FROM_UT_S TO_UT_S
   sky UT_S MARS_ALTITUDE_DEG MARS_AZIMUTH_DEG MARS_GEOMETRIC_ALTITUDE_DEG SUN_ALTITUDE_DEG
   event KEY UT_S
+  window FROM_UT_S TO_UT_S
 with UT_S the seconds of UT from 1970-01-01T00:00; the sky and event lines
 belong to the site line above them, whose search ran from FROM to TO.
+A window is a span, found minute by minute, when the Sun's geometric
+altitude is below -12 degrees and Mars' observed altitude above 20 degrees.
 """
 
 import json
@@ -137,6 +140,26 @@ def events(site, start):
     return sorted(found, key=lambda e: e["ut_s"])
 
 
+def dark_windows(site, start):
+    windows = []
+    opened = None
+    o = observer(site, standard_pressure(site[3]))
+    geometric = observer(site, 0)
+    minutes = 24 * 60
+    for minute in range(minutes + 1):
+        date = ephem.Date(start + minute * ephem.minute)
+        o.date = date
+        geometric.date = date
+        dark = (math.degrees(ephem.Sun(geometric).alt) < -12 and
+                math.degrees(ephem.Mars(o).alt) > 20)
+        if dark and opened is None:
+            opened = date
+        if opened is not None and (not dark or minute == minutes):
+            windows.append((unix_seconds(opened), unix_seconds(date)))
+            opened = None
+    return windows
+
+
 def main():
     print("# made by make_site_sky.py with PyEphem " + ephem.__version__)
     for site in SITES:
@@ -149,6 +172,8 @@ def main():
                       row["mars_geometric_altitude_deg"], row["sun_altitude_deg"])
             for event in events(site, start):
                 print("event", event["event"], event["ut_s"])
+            for window in dark_windows(site, start):
+                print("window", window[0], window[1])
 
 
 main()
