@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Measures the CPU that the program uses while it animates in a full-screen
+# window on a 1920x1080 virtual X server (Xvfb): the entries are typed with
+# xdotool (27 August 2003, 12:40, eyepiece 40), the window is made full
+# screen with F11, animation is switched on with an increment of 0 hours
+# and 1 minute, and after the first steps the process's user and system
+# time (/proc/PID/stat, all threads) is read over ten seconds.
+#
+#   scripts/measure-animation-cpu.sh PROGRAM [WxH]
+#
+# WxH is the virtual screen's size (1920x1080 unless given). Prints the
+# window's size as the X server has it, and the CPU time as a percentage of
+# one core. Each animation step is one frame paced to the display's refresh,
+# so the steps a second are the refresh rate whatever the figure.
+set -euo pipefail
+
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then
+    echo "usage: scripts/measure-animation-cpu.sh PROGRAM [WxH]" >&2
+    exit 2
+fi
+program=$1
+screen_size=${2:-1920x1080}
+# shellcheck source=../tests/window/x_server.sh
+. "$(cd "$(dirname "$0")/.." && pwd)/tests/window/x_server.sh"
+for tool in Xvfb xdotool xwininfo; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "measure-animation-cpu: $tool is not installed" >&2; exit 1; }
+done
+
+settle_seconds=3     # for the full-screen change and the first steps
+measure_seconds=10
+
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+    if [ -n "$program_pid" ]; then stop_process "$program_pid"; fi
+    if [ -n "$xvfb_pid" ]; then stop_process "$xvfb_pid"; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_xvfb "$work" 10 "$screen_size" || { echo "measure-animation-cpu: $xvfb_problem" >&2; exit 1; }
+
+VANTRILL_CLOCK=2003-08-27T12:40:00 "$program" >"$work/program.out" 2>"$work/program.err" &
+program_pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vantrill$' | head -n 1)
+timeout 30 xdotool windowfocus --sync "$window"
+xdotool key --delay 20 Return 2 0 0 3 Return 8 Return 2 7 Return 1 2 Return 4 0 Return Return
+sleep 1
+xdotool key F11
+sleep 1
+xdotool key --delay 20 a 0 Return 1 Return
+sleep "$settle_seconds"
+kill -0 "$program_pid" 2>/dev/null || { echo "measure-animation-cpu: the program ended" >&2; cat "$work/program.err" >&2; exit 1; }
+size=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+
+# utime and stime are fields 14 and 15 of /proc/PID/stat, in clock ticks;
+# the command name (field 2) has no blanks here.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$program_pid/stat"; }
+ticks_before=$(cpu_ticks)
+start=$(date +%s.%N)
+sleep "$measure_seconds"
+ticks_after=$(cpu_ticks)
+end=$(date +%s.%N)
+
+awk -v ticks=$((ticks_after - ticks_before)) -v hz="$(getconf CLK_TCK)" -v size="$size" \
+    -v start="$start" -v end="$end" 'BEGIN {
+        seconds = end - start
+        printf "window %s, animating: %.2f s of CPU in %.2f s = %.1f %% of one core\n", size,
+               ticks / hz, seconds, 100 * ticks / hz / seconds
+    }'
+
+xdotool key q
+for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && { echo "measure-animation-cpu: q did not end the program" >&2; exit 1; }
+if wait "$program_pid"; then status=0; else status=$?; fi
+program_pid=""
+[ "$status" -eq 0 ] || { echo "measure-animation-cpu: the program ended with status $status" >&2; exit 1; }
