@@ -1,12 +1,12 @@
 #include "driver/main_cycle.hpp"
 
-#include <string>
-#include <string_view>
+#include <cstdint>
+#include <optional>
 
 #include "driver/scale_entries.hpp"
 #include "ephemeris/sky.hpp"
 #include "numeric/rounding.hpp"
-#include "text/parse_number.hpp"
+#include "screen/key_codes.hpp"
 #include "time/calendar_rollover.hpp"
 #include "driver/date_time_entry.hpp"
 #include "view/draw_panel.hpp"
@@ -24,11 +24,16 @@ struct ClockFollowing {
 // The minute of the wall clock, as its time text shows it.
 float clockMinute(screen::Console& console) { return static_cast<float>(console.clockReading().minute); }
 
-// The hold: waits for a key and hands it back as typed.
-std::string holdUntilKey(screen::Console& console) {
-    std::string key;
-    while (key.empty()) key = console.pollKey();
-    return key;
+// The key of a command letter, as typed in capitals.
+constexpr screen::KeyPress command(char letter) {
+    return screen::characterKey(static_cast<std::uint8_t>(letter));
+}
+
+// The hold: waits for a key and hands it back as typed, not in capitals.
+screen::KeyPress holdUntilKey(screen::Console& console) {
+    for (;;) {
+        if (const std::optional<screen::KeyPress> key = console.pollKey()) return *key;
+    }
 }
 
 }  // namespace
@@ -53,8 +58,10 @@ void drawingStep(screen::Console& console, ProgramState& state) {
 
 void pollCommands(screen::Console& console, ProgramState& state) {
     view::ViewSettings& settings = state.settings;
-    std::string key = text::upperCase(console.pollKey());
-    if (key == "A") {
+    const std::optional<screen::KeyPress> typed = console.pollKey();
+    std::optional<screen::KeyPress> key;
+    if (typed) key = typed->upper();
+    if (key == command('A')) {
         if (settings.animate) {
             settings.animate = false;
             settings.incrementEntered = false;
@@ -62,27 +69,27 @@ void pollCommands(screen::Console& console, ProgramState& state) {
             settings.animate = true;
         }
     }
-    if (key == "T") {
+    if (key == command('T')) {
         settings.fullRedraw = true;
         runEntrySequence(console, state);
         computeAndDraw(console, state);
         return;
     }
-    if (key == "X") {
+    if (key == command('X')) {
         changeMagnification(console, settings);
         drawingStep(console, state);
         return;
     }
-    if (key == "D") {
+    if (key == command('D')) {
         settings.fullRedraw = true;
         console.clearScreen();
         drawingStep(console, state);
         return;
     }
-    if (key == "Q") console.endProgram();
-    if (key == "P") settings.preserve = !settings.preserve;
-    if (key == "H") key = holdUntilKey(console);
-    if (key == "E") {
+    if (key == command('Q')) console.endProgram();
+    if (key == command('P')) settings.preserve = !settings.preserve;
+    if (key == command('H')) key = holdUntilKey(console);
+    if (key == command('E')) {
         changeEyepiece(console, settings);
         drawingStep(console, state);
         return;

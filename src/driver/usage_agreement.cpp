@@ -51,7 +51,7 @@ void showUsageAgreement(screen::Console& console) {
     console.printLine();
     console.printLine();
     console.printLine("Press any key to continue.");
-    while (console.pollKey().empty()) {
+    while (!console.pollKey()) {
     }
 }
 

@@ -207,15 +207,12 @@ void Console::readEntry(std::string_view prompt, float& number, const EntryAccep
     }
 }
 
-std::string Console::pollKey() {
+std::optional<KeyPress> Console::pollKey() {
     const KeyEvent event = nextKey(KeyWait::poll);
     if (event.kind != KeyEvent::Kind::key) {
-        return {};
+        return std::nullopt;
     }
-    if (event.key.character != 0) {
-        return std::string(1, static_cast<char>(event.key.character));
-    }
-    return std::string{'\0', static_cast<char>(event.key.scanCode)};
+    return event.key;
 }
 
 std::string Console::clockTime() { return text::clockTimeText(display_.now()); }

@@ -61,9 +61,9 @@ public:
     void readEntry(std::string_view prompt, float& number,
                    const EntryAcceptance& accept = {});
 
-    // "" when no key is waiting; one character; or character 0 and the scan
-    // code of an extended key.
-    std::string pollKey();
+    // The key waiting, if any: a character, or character 0 and the scan code
+    // of an extended key. Returns at once when none is waiting.
+    std::optional<KeyPress> pollKey();
 
     std::string clockTime();
     std::string clockDate();

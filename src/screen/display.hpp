@@ -16,6 +16,17 @@ namespace vantrill::screen {
 struct KeyPress {
     std::uint8_t character = 0;
     std::uint8_t scanCode = 0;  // meaningful when character is 0
+
+    friend bool operator==(const KeyPress&, const KeyPress&) = default;
+
+    // The same key with a letter a..z as its capital; every other key, an
+    // extended one among them, as it is. The commands are read this way.
+    constexpr KeyPress upper() const {
+        if (character >= 'a' && character <= 'z') {
+            return KeyPress{static_cast<std::uint8_t>(character - 'a' + 'A'), scanCode};
+        }
+        return *this;
+    }
 };
 
 struct KeyEvent {

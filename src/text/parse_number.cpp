@@ -120,10 +120,4 @@ NumberReading readNumber(std::string_view text) {
 
 double parseNumber(std::string_view text) { return readNumber(text).value; }
 
-std::string upperCase(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) c = upper(c);
-    return result;
-}
-
 }  // namespace vantrill::text

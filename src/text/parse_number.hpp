@@ -25,7 +25,4 @@ NumberReading readNumber(std::string_view text);
 // The value of the number at the start of the text; 0 when there is none.
 double parseNumber(std::string_view text);
 
-// The text with a..z replaced by A..Z; all other characters unchanged.
-std::string upperCase(std::string_view text);
-
 }  // namespace vantrill::text

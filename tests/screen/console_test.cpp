@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -309,12 +310,12 @@ TEST_F(ConsoleTest, EveryChangeIsPresentedBeforeAKeyRequest) {
     display.idle();
     const std::uint64_t start = console.screen().revision;
     console.printText("a");
-    EXPECT_EQ(console.pollKey(), "");
+    EXPECT_EQ(console.pollKey(), std::nullopt);
     const std::uint64_t afterPrint = console.screen().revision;
     EXPECT_GT(afterPrint, start);
-    EXPECT_EQ(console.pollKey(), "");  // nothing changed in between
-    console.raster();                  // drawing through the raster counts as a change
-    EXPECT_EQ(console.pollKey(), "");
+    EXPECT_EQ(console.pollKey(), std::nullopt);  // nothing changed in between
+    console.raster();  // drawing through the raster counts as a change
+    EXPECT_EQ(console.pollKey(), std::nullopt);
     ASSERT_EQ(display.presentedRevisions.size(), 3u);
     EXPECT_EQ(display.presentedRevisions[0], afterPrint);
     EXPECT_EQ(display.presentedRevisions[1], afterPrint);
@@ -327,10 +328,33 @@ TEST_F(ConsoleTest, PollKeyReturnsNothingOneCharacterOrAnExtendedKey) {
     display.type("a");
     display.pressExtended(ScanCode::left);
     display.press(KeyCharacter::enter);
-    EXPECT_EQ(console.pollKey(), "");
-    EXPECT_EQ(console.pollKey(), "a");
-    EXPECT_EQ(console.pollKey(), std::string("\0K", 2));
-    EXPECT_EQ(console.pollKey(), "\r");
+    EXPECT_EQ(console.pollKey(), std::nullopt);
+    EXPECT_EQ(console.pollKey(), characterKey('a'));
+    EXPECT_EQ(console.pollKey(), extendedKey(ScanCode::left));
+    EXPECT_EQ(console.pollKey(), characterKey(KeyCharacter::enter));
+}
+
+TEST(KeyPress, UpperTurnsOnlyTheLettersAToZIntoCapitals) {
+    const struct {
+        KeyPress typed;
+        KeyPress upper;
+    } cases[] = {
+        {characterKey('a'), characterKey('A')},
+        {characterKey('q'), characterKey('Q')},
+        {characterKey('z'), characterKey('Z')},
+        {characterKey('H'), characterKey('H')},
+        {characterKey('{'), characterKey('{')},
+        {characterKey('`'), characterKey('`')},
+        {characterKey('1'), characterKey('1')},
+        {characterKey(0x82), characterKey(0x82)},  // e acute has no capital here
+        {characterKey(KeyCharacter::enter), characterKey(KeyCharacter::enter)},
+        // An extended key stays itself, even one whose scan code is a letter's code.
+        {extendedKey(ScanCode::left), extendedKey(ScanCode::left)},
+        {extendedKey('a'), extendedKey('a')},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.typed.upper(), c.upper) << int(c.typed.character) << "/" << int(c.typed.scanCode);
+    }
 }
 
 TEST_F(ConsoleTest, EndProgramReturnsToTheClearedTextModeAndLeavesTheLastScreenShown) {

@@ -71,13 +71,5 @@ TEST(ParseNumber, OutOfRangeValuesBecomeInfinite) {
     EXPECT_EQ(parseNumber("1" + std::string(399, '0') + "e-10"), std::numeric_limits<double>::infinity());
 }
 
-TEST(ParseNumber, UpperCaseChangesOnlyLetters) {
-    EXPECT_EQ(upperCase("abcxyz"), "ABCXYZ");
-    EXPECT_EQ(upperCase("q"), "Q");
-    EXPECT_EQ(upperCase("Hold 12 {x}"), "HOLD 12 {X}");
-    EXPECT_EQ(upperCase(std::string("\x82\xF8\0a", 4)), std::string("\x82\xF8\0A", 4));
-    EXPECT_EQ(upperCase(""), "");
-}
-
 }  // namespace
 }  // namespace vantrill::text
