@@ -7,8 +7,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
+
+#include "text/double_digits.hpp"
 
 namespace vantrill::text {
 namespace {
@@ -60,7 +63,8 @@ int exactPlaces(double magnitude) {
     constexpr int mantissaBits = 52;
     constexpr int exponentBias = 1075;  // 1023 and the 52 bits of the fraction
     constexpr std::uint64_t fractionMask = (std::uint64_t{1} << mantissaBits) - 1;
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
     const auto biased = static_cast<int>(bits >> mantissaBits);
     const std::uint64_t mantissa =
         (bits & fractionMask) | (biased != 0 ? std::uint64_t{1} << mantissaBits : 0);
@@ -73,10 +77,9 @@ int exactPlaces(double magnitude) {
 Decimal exactDecimal(double magnitude) {
     std::array<char, exactTextSize> text;
     const int places = exactPlaces(magnitude);
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                      std::chars_format::fixed, places);
-    assert(result.ec == std::errc{});
-    const std::string_view written(text.data(), static_cast<std::size_t>(result.ptr - text.data()));
+    const std::optional<std::string_view> fixed = fixedDigits(text, magnitude, places);
+    assert(fixed);
+    const std::string_view written = *fixed;
     const std::size_t point = std::min(written.find('.'), written.size());
     std::string digits(written.substr(0, point));
     if (point < written.size()) {
@@ -163,13 +166,12 @@ Decimal roundedToSignificant(double magnitude, int significant) {
     }
     // d.ddd...e+XX with the kept digits and the guard digits.
     std::array<char, 64> text;
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                      std::chars_format::scientific,
-                                      significant - 1 + guardDigits);
-    if (result.ec != std::errc{}) {
+    const std::optional<std::string_view> scientific =
+        scientificDigits(text, magnitude, significant - 1 + guardDigits);
+    if (!scientific) {
         return exactToSignificant(magnitude, significant);
     }
-    const std::string_view written(text.data(), static_cast<std::size_t>(result.ptr - text.data()));
+    const std::string_view written = *scientific;
     const std::size_t exponentAt = written.find('e');
     std::string digits(1, written[0]);
     digits.append(written.substr(2, exponentAt - 2));
@@ -193,12 +195,11 @@ Decimal roundedToDecimals(double magnitude, int decimals) {
     }
     // IIII.FFFF with the kept places and the guard digits.
     std::array<char, fixedTextSize> text;
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                      std::chars_format::fixed, decimals + guardDigits);
-    if (result.ec != std::errc{}) {
+    const std::optional<std::string_view> fixed = fixedDigits(text, magnitude, decimals + guardDigits);
+    if (!fixed) {
         return exactToDecimals(magnitude, decimals);
     }
-    const std::string_view written(text.data(), static_cast<std::size_t>(result.ptr - text.data()));
+    const std::string_view written = *fixed;
     const std::size_t point = written.find('.');
     const std::string_view guard = written.substr(written.size() - guardDigits);
     if (guard == openGuard) {
