@@ -26,7 +26,7 @@ int main() {
         try {
             start = platform::parseClockSetting(*setting);
         } catch (const platform::ClockSettingError& error) {
-            web::showPageMessage("clock=" + *setting + ": " + error.what());
+            web::refuseStart("clock=" + *setting + ": " + error.what());
             return PageExit::badSetting;
         }
     }

@@ -155,6 +155,12 @@ const vantrillPage = (() => {
       showMessage("Vantrill has ended. Reload the page to start it again.");
     },
 
+    // The program cannot start: why, in place of it.
+    programRefused(text) {
+      running = false;
+      showMessage(text);
+    },
+
     showMessage,
 
     // For tests: idle is true while the program waits with no key left to

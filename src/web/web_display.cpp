@@ -29,7 +29,7 @@ EM_JS(int, vantrill_key_waiting, (), { return vantrillPage.keyWaiting() ? 1 : 0;
 
 EM_JS(void, vantrill_program_ended, (), { vantrillPage.programEnded(); });
 
-EM_JS(void, vantrill_show_message, (const char* message), { vantrillPage.showMessage(UTF8ToString(message)); });
+EM_JS(void, vantrill_refuse_start, (const char* message), { vantrillPage.programRefused(UTF8ToString(message)); });
 
 EM_JS(char*, vantrill_clock_parameter, (), {
     const value = new URLSearchParams(location.search).get('clock');
@@ -143,6 +143,6 @@ std::optional<std::string> pageClockSetting() {
     return setting;
 }
 
-void showPageMessage(const std::string& message) { vantrill_show_message(message.c_str()); }
+void refuseStart(const std::string& message) { vantrill_refuse_start(message.c_str()); }
 
 }  // namespace vantrill::web

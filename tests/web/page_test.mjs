@@ -12,19 +12,9 @@
 import { execFileSync, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import puppeteer from "puppeteer-core";
+import { canvasBytes, launchBrowser, settle, typeKeys } from "./page_driver.mjs";
 
 const clock = "2003-08-27T12:40:00";
-const settleTimeout = 20000;  // ms for the page to take and draw a step's keys
-
-// The keys of each step: strings are typed character by character, {name}
-// tokens are the named keys. The script display has the same tokens.
-const namedKeys = {
-  enter: "Enter", bs: "Backspace", tab: "Tab", esc: "Escape", up: "ArrowUp", down: "ArrowDown",
-  left: "ArrowLeft", right: "ArrowRight", home: "Home", end: "End", pgup: "PageUp",
-  pgdn: "PageDown", ins: "Insert", del: "Delete", f1: "F1", f5: "F5", f10: "F10",
-};
-
 // Steps; `animation` marks the step whose last key ends an animation, so the
 // script display must make the same number of animation steps first.
 const steps = [
@@ -39,80 +29,22 @@ const steps = [
   { name: "new-time", keys: ["t", "2003{enter}8{enter}28{enter}1{enter}15{enter}{enter}"] },
 ];
 
-function tokens(text) {
-  const found = [];
-  for (let at = 0; at < text.length;) {
-    if (text[at] === "{") {
-      const end = text.indexOf("}", at);
-      found.push({ named: text.slice(at + 1, end) });
-      at = end + 1;
-    } else {
-      found.push({ character: text[at] });
-      at += 1;
-    }
-  }
-  return found;
-}
-
-async function typeKeys(page, text) {
-  let count = 0;
-  for (const token of tokens(text)) {
-    if (token.named) {
-      const key = namedKeys[token.named];
-      if (!key) throw new Error(`no key for {${token.named}}`);
-      await page.keyboard.press(key);
-    } else {
-      await page.keyboard.press(token.character);
-    }
-    count += 1;
-  }
-  return count;
-}
-
-// Waits until the program has read every key sent and, unless it animates,
-// waits again, its drawing shown.
-async function settle(page, keysSent, animating = false) {
-  try {
-    await page.waitForFunction(
-      (sent, animating) => {
-        const s = vantrillPage.status();
-        return (animating || s.idle) && s.reads.length === sent;
-      },
-      { timeout: settleTimeout, polling: 20 }, keysSent, animating);
-  } catch (error) {
-    const status = await page.evaluate(() => vantrillPage.status());
-    throw new Error(`the page did not settle after ${keysSent} keys: ${JSON.stringify(status)}`);
-  }
-  return page.evaluate(() => vantrillPage.status());
-}
-
-async function canvasBytes(page) {
-  const base64 = await page.evaluate(() => {
-    const canvas = document.getElementById("picture");
-    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-    let text = "";
-    for (let at = 0; at < data.length; at += 0x8000) {
-      text += String.fromCharCode.apply(null, data.subarray(at, at + 0x8000));
-    }
-    return btoa(text);
-  });
-  return Buffer.from(base64, "base64");
-}
-
 async function runPage(work) {
-  const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                `--user-data-dir=${path.join(work, "profile")}`];
-  if (process.env.NO_SANDBOX === "1") args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM, headless: true, args });
+  const browser = await launchBrowser(process.env.CHROMIUM, process.env.NO_SANDBOX === "1", work);
   const problems = [];
   try {
     const page = await browser.newPage();
     page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
     page.on("requestfailed", (request) => problems.push(`request failed: ${request.url()}`));
+    page.on("request", (request) => {
+      if (!request.url().startsWith(process.env.PAGE_URL)) problems.push(`request outside the page: ${request.url()}`);
+    });
     await page.setViewport({ width: 1024, height: 768 });
     await page.goto(`${process.env.PAGE_URL}?clock=${clock}`);
-    await page.waitForFunction(() => typeof vantrillPage !== "undefined", { timeout: settleTimeout });
+    await page.waitForFunction(() => typeof vantrillPage !== "undefined");
+    // Loaded, the page needs the network no more.
+    await settle(page, 0);
+    await page.setOfflineMode(true);
     const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
     if (focused !== "picture") problems.push(`the canvas has no keyboard focus on load (${focused})`);
 
@@ -150,6 +82,28 @@ async function runPage(work) {
   }
 }
 
+// A clock parameter that is no moment is refused on the page, with the
+// reason, and the program does not start.
+async function refusedClock(work) {
+  const browser = await launchBrowser(process.env.CHROMIUM, process.env.NO_SANDBOX === "1", work);
+  try {
+    const page = await browser.newPage();
+    await page.goto(`${process.env.PAGE_URL}?clock=2003-02-29T12:00:00`);
+    await page.waitForFunction(() => document.getElementById("message").textContent.startsWith("clock="));
+    const shown = await page.evaluate(() => ({
+      message: document.getElementById("message").textContent,
+      status: vantrillPage.status(),
+    }));
+    const wanted = "clock=2003-02-29T12:00:00: day 29 does not exist in 2003-02";
+    const problems = [];
+    if (shown.message !== wanted) problems.push(`the refused clock shows "${shown.message}", not "${wanted}"`);
+    if (shown.status.framesShown !== 0 || shown.status.running) problems.push("the program ran with a refused clock");
+    return problems;
+  } finally {
+    await browser.close();
+  }
+}
+
 function snapshots(work, script) {
   const snapDir = path.join(work, "snaps");
   fs.mkdirSync(snapDir);
@@ -165,6 +119,7 @@ function snapshots(work, script) {
 const work = process.env.WORK;
 const { script, names, problems } = await runPage(work);
 const snapDir = snapshots(work, script);
+problems.push(...await refusedClock(work));
 let failed = problems.length;
 for (const problem of problems) console.error(`FAIL: ${problem}`);
 for (const name of names) {

@@ -1,0 +1,80 @@
+// Driving the browser page in headless Chromium through puppeteer-core: the
+// browser's start, keys typed as the script display names them, the wait
+// until the program has taken them, and the canvas read back. Shared by the
+// page test and the CPU measurement.
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+export const settleTimeout = 20000;  // ms for the page to take and draw a step's keys
+
+const namedKeys = {
+  enter: "Enter", bs: "Backspace", tab: "Tab", esc: "Escape", up: "ArrowUp", down: "ArrowDown",
+  left: "ArrowLeft", right: "ArrowRight", home: "Home", end: "End", pgup: "PageUp",
+  pgdn: "PageDown", ins: "Insert", del: "Delete", f1: "F1", f5: "F5", f10: "F10",
+};
+
+// Headless Chromium with a fresh profile in work; --no-sandbox only when
+// noSandbox (the sandbox refuses to run as root).
+export async function launchBrowser(executablePath, noSandbox, work) {
+  const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                `--user-data-dir=${path.join(work, "profile")}`];
+  if (noSandbox) args.push("--no-sandbox");
+  return puppeteer.launch({ executablePath, headless: true, args });
+}
+
+// The keys of a text in the script display's notation: each character is
+// one key, {name} a named key.
+function tokens(text) {
+  const found = [];
+  for (let at = 0; at < text.length;) {
+    if (text[at] === "{") {
+      const end = text.indexOf("}", at);
+      found.push(namedKeys[text.slice(at + 1, end)] ?? null);
+      if (found.at(-1) === null) throw new Error(`no key for ${text.slice(at, end + 1)}`);
+      at = end + 1;
+    } else {
+      found.push(text[at]);
+      at += 1;
+    }
+  }
+  return found;
+}
+
+// Presses the keys of text one after the other; returns how many.
+export async function typeKeys(page, text) {
+  const keys = tokens(text);
+  for (const key of keys) await page.keyboard.press(key);
+  return keys.length;
+}
+
+// Waits until the program has read keysSent keys in all and, unless it
+// animates, waits again with its drawing shown. Returns the page's status.
+export async function settle(page, keysSent, animating = false) {
+  try {
+    await page.waitForFunction(
+      (sent, animating) => {
+        const s = vantrillPage.status();
+        return (animating || s.idle) && s.reads.length === sent;
+      },
+      { timeout: settleTimeout, polling: 20 }, keysSent, animating);
+  } catch (error) {
+    const status = await page.evaluate(() => vantrillPage.status());
+    throw new Error(`the page did not settle after ${keysSent} keys: ${JSON.stringify(status)}`);
+  }
+  return page.evaluate(() => vantrillPage.status());
+}
+
+// The canvas's 640 x 350 backing store as RGBA bytes.
+export async function canvasBytes(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById("picture");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = "";
+    for (let at = 0; at < data.length; at += 0x8000) {
+      text += String.fromCharCode.apply(null, data.subarray(at, at + 0x8000));
+    }
+    return btoa(text);
+  });
+  return Buffer.from(base64, "base64");
+}
