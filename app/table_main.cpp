@@ -1,6 +1,7 @@
 // vantrill-table: the panel's figures for a range of moments, the moons'
 // greatest elongations, or a tracker chart, on standard output.
 #include <iostream>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -19,11 +20,14 @@ struct ExitStatus {
     static constexpr int success = 0;
     static constexpr int outputFailed = 1;
     static constexpr int badArguments = 2;
+    static constexpr int outOfMemory = 1;
 };
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Memory that runs out anywhere ends the program with one line, not with an
+// uncaught exception.
+int main(int argc, char** argv) try {
     using vantrill::table::CommandLine;
     std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -50,4 +54,7 @@ int main(int argc, char** argv) {
         return ExitStatus::outputFailed;
     }
     return ExitStatus::success;
+} catch (const std::bad_alloc&) {
+    std::cerr << programName << ": out of memory\n";
+    return ExitStatus::outOfMemory;
 }

@@ -44,3 +44,18 @@ if(VANTRILL_BUILD_WINDOW)
   add_test(NAME display_choice_errors
     COMMAND sh ${CMAKE_SOURCE_DIR}/tests/app/display_choice_errors.sh $<TARGET_FILE:vantrill>)
 endif()
+
+# Output that cannot be written (a full disk, a closed descriptor, a pipe
+# nobody reads) ends the program with status 1 and a line that says so; a
+# script that cannot be read, or is larger than 64 MiB, is refused with
+# status 2 and its cause.
+add_test(NAME vantrill_write_errors
+  COMMAND sh ${CMAKE_SOURCE_DIR}/tests/app/write_errors.sh $<TARGET_FILE:vantrill>)
+add_test(NAME script_input_errors
+  COMMAND sh ${CMAKE_SOURCE_DIR}/tests/app/script_input_errors.sh $<TARGET_FILE:vantrill>)
+# A script's keys take a few bytes each, and memory that runs out ends the
+# program with one line (skipped where the program cannot run under a limit
+# on its address space, as under the sanitizers).
+add_test(NAME script_memory_limits
+  COMMAND sh ${CMAKE_SOURCE_DIR}/tests/app/memory_limits.sh $<TARGET_FILE:vantrill>)
+set_tests_properties(script_memory_limits PROPERTIES SKIP_RETURN_CODE 77)

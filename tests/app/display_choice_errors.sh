@@ -30,6 +30,9 @@ expect 2 'vantrill: VANTRILL_CLOCK="2003-13-01T00:00:00": month 13 is not 01..12
 expect 2 'vantrill: script line 2, column 3: unknown token {frob}' \
     'x
 ab{frob}' VANTRILL_DISPLAY=script
+expect 2 'vantrill: script line 2, column 14: the idles add up to more than 1000000 polls' \
+    'x
+{idle 999999}{idle 2}' VANTRILL_DISPLAY=script
 expect 2 'vantrill: script line 1, column 1: {snap} needs VANTRILL_SNAP_DIR set to the directory for the snapshots' \
     '{snap first}' VANTRILL_DISPLAY=script
 expect 2 'vantrill: VANTRILL_SNAP_DIR="/nonexistent/vantrill" is not a directory' \
