@@ -81,6 +81,17 @@ TEST(ScriptParser, WaitIdleAndSnapCarryTheirArguments) {
     EXPECT_EQ(std::get<ScriptSnap>(script[8]).name, "intro-1_B");
 }
 
+// The idles of a script add up to 10^6 polls at most; a {wait} or a key
+// between them does not start the count again.
+TEST(ScriptParser, IdlesUpToTheirTotalAreTaken) {
+    const Script script = parseScript("{idle 400000}a{wait 1}{idle 599999}{idle 1}", false);
+    ASSERT_EQ(script.size(), 5u);
+    EXPECT_EQ(std::get<ScriptIdle>(script[0]).polls, 400'000);
+    EXPECT_EQ(std::get<ScriptIdle>(script[3]).polls, 599'999);
+    EXPECT_EQ(std::get<ScriptIdle>(script[4]).polls, 1);
+    EXPECT_EQ(std::get<ScriptIdle>(parseScript("{idle 1000000}", false)[0]).polls, 1'000'000);
+}
+
 TEST(ScriptParser, StepsKeepTheirOrder) {
     const Script script = parseScript("x{wait 1}\n{idle 2}{snap s}{up}", true);
     ASSERT_EQ(script.size(), 6u);
@@ -125,6 +136,9 @@ TEST(ScriptParser, FaultsAreReportedAtTheirPosition) {
         {"idle fraction", "{idle 2.5}", false, 1, 7, "\"2.5\""},
         {"idle too many", "{idle 1000000001}", false, 1, 7, "1000000001"},
         {"idle without number", "{idle}", false, 1, 1, "{idle N}"},
+        {"idle just too many", "{idle 1000001}", false, 1, 7, "up to 1000000,"},
+        {"idles add up to too many", "x\n{idle 999999}{idle 2}", false, 2, 14,
+         "the idles add up to more than 1000000 polls"},
         {"snap slash", "{snap a/b}", true, 1, 7, "\"a/b\""},
         {"snap dots", "{snap ..}", true, 1, 7, "\"..\""},
         {"snap blank inside", "{snap a b}", true, 1, 7, "\"a b\""},
