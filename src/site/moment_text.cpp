@@ -71,6 +71,10 @@ std::optional<int> offsetSuffix(std::string_view text) {
 
 }  // namespace
 
+std::int64_t momentAtLocalClock(std::int64_t localSeconds, const TimeZone& zone) {
+    return *momentOfLocal(localSeconds, zone, true);
+}
+
 MomentTextReading readMomentText(std::string_view text, const TimeZone& zone,
                                  std::int64_t nowSeconds) {
     const std::string shown(text);

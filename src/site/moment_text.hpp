@@ -31,6 +31,10 @@ struct MomentTextReading {
 MomentTextReading readMomentText(std::string_view text, const TimeZone& zone,
                                  std::int64_t nowSeconds);
 
+// The moment the zone's clock reads localSeconds: the earlier of two, or,
+// when the clocks skip that reading, the moment they jump.
+std::int64_t momentAtLocalClock(std::int64_t localSeconds, const TimeZone& zone);
+
 // The local date and time of utSeconds in the zone: "2025-01-16T21:30"
 // (with ":SS" when withSeconds), then the offset "+01:00" when withOffset.
 std::string formatLocal(std::int64_t utSeconds, const TimeZone& zone, bool withSeconds,
