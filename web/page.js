@@ -7,6 +7,7 @@ const vantrillPage = (() => {
   const width = 640;   // the emulated screen, in pixels
   const height = 350;
   const aspect = 4 / 3;  // the shape of the PC monitor it stands for
+  const idlePollPause = 250;  // ms a poll that finds nothing to do waits at least
 
   const canvas = document.getElementById("picture");
   const screenBox = document.getElementById("screen");
@@ -16,7 +17,7 @@ const vantrillPage = (() => {
 
   const keys = [];        // packed key presses typed and not yet read
   let wake = null;        // ends the program's current wait
-  let waiting = null;     // what the program waits for: "key", "frame" or null
+  let waiting = null;     // what the program waits for: "key", "pause" or null
   let running = false;    // the program has started and not ended
   let framesShown = 0;
   let firstFrameAt = null;  // ms after the page began loading
@@ -122,13 +123,15 @@ const vantrillPage = (() => {
       return programWait("key");
     },
 
-    // Until the next animation frame or key, whichever comes first.
-    waitForKeyOrFrame() {
-      const wait = programWait("frame");
+    // Until the next key, or a quarter of a second: a program that only
+    // polls (following the clock, holding) wakes four times a second and asks
+    // for no frame while it has nothing new to draw.
+    waitForKeyOrPause() {
+      const wait = programWait("pause");
       const resume = wake;
-      requestAnimationFrame(() => {
+      setTimeout(() => {
         if (wake === resume) wakeProgram();
-      });
+      }, idlePollPause);
       return wait;
     },
 

@@ -21,7 +21,7 @@ EM_ASYNC_JS(void, vantrill_show_picture, (const std::uint8_t* pixels, int size),
 
 EM_ASYNC_JS(void, vantrill_wait_for_key, (), { await vantrillPage.waitForKey(); });
 
-EM_ASYNC_JS(void, vantrill_wait_for_key_or_frame, (), { await vantrillPage.waitForKeyOrFrame(); });
+EM_ASYNC_JS(void, vantrill_wait_for_key_or_pause, (), { await vantrillPage.waitForKeyOrPause(); });
 
 EM_JS(int, vantrill_take_key, (int poll), { return vantrillPage.takeKey(poll !== 0); });
 
@@ -101,7 +101,7 @@ screen::KeyEvent WebDisplay::readKey(screen::KeyWait wait) {
     int packed = NoKey::packed;
     if (wait == screen::KeyWait::poll) {
         if (vantrill_key_waiting() == 0 && !frameSincePoll_) {
-            vantrill_wait_for_key_or_frame();
+            vantrill_wait_for_key_or_pause();
         }
         frameSincePoll_ = false;
         packed = vantrill_take_key(1);

@@ -17,10 +17,12 @@ namespace vantrill::web {
 // Opens the display on the page.
 //
 // Frames: present() draws a changed screen into the 640 x 350 canvas in the
-// page's next animation frame (requestAnimationFrame) and returns after it.
-// A poll that finds no key and follows no new frame waits for the next
-// frame or key, whichever comes first; a blocking read waits for a key.
-// While it waits the program does nothing, and nothing of it runs.
+// page's next animation frame (requestAnimationFrame) and returns after it,
+// so an animation makes one step a frame. A poll that finds no key and
+// follows no new frame waits for the next key or a quarter of a second,
+// whichever comes first (the clock's minute needs no finer look, and a
+// program that only polls then costs the browser next to nothing); a
+// blocking read waits for a key. While it waits nothing of the program runs.
 //
 // Keys: the page hands over the keys of domKeyPress, in the order typed;
 // they wait until read. A page is never closed from inside, so no request

@@ -1,0 +1,91 @@
+// Measures the CPU that headless Chromium uses while the page follows the
+// clock in the telescope view: the entries are typed (27 August 2003, 12:40,
+// eyepiece 40), the first drawing is given time to finish, and then the user
+// and system time of the browser and all its processes (/proc/PID/stat) is
+// read over ten seconds. The clock starts at 12:40:00, so the two-minute step
+// of clock following does not fall inside the measurement.
+//
+// Environment (set by scripts/measure-web-cpu.sh): PAGE_URL, CHROMIUM,
+// NO_SANDBOX ("1" to pass --no-sandbox), WORK (an empty directory).
+import fs from "node:fs";
+import { launchBrowser, settle, typeKeys } from "./page_driver.mjs";
+
+const settleMilliseconds = 3000;
+const measureMilliseconds = 10000;
+const clockTicksPerSecond = 100;  // USER_HZ, the unit of /proc/PID/stat's times
+
+// The process and its descendants, from /proc's parent links.
+function processTree(root) {
+  const children = new Map();
+  for (const entry of fs.readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, "utf8");
+      const parent = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
+      if (!children.has(parent)) children.set(parent, []);
+      children.get(parent).push(Number(entry));
+    } catch {
+      // The process ended while /proc was read.
+    }
+  }
+  const tree = [];
+  const pending = [root];
+  while (pending.length > 0) {
+    const pid = pending.pop();
+    tree.push(pid);
+    pending.push(...(children.get(pid) ?? []));
+  }
+  return tree;
+}
+
+// utime + stime of each process, in clock ticks, by pid.
+function cpuTicks(pids) {
+  const ticks = new Map();
+  for (const pid of pids) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, "utf8");
+      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      ticks.set(pid, Number(fields[11]) + Number(fields[12]));  // fields 14 and 15
+    } catch {
+      ticks.set(pid, 0);
+    }
+  }
+  return ticks;
+}
+
+const browser = await launchBrowser(process.env.CHROMIUM, process.env.NO_SANDBOX === "1", process.env.WORK);
+try {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1024, height: 768 });
+  await page.goto(`${process.env.PAGE_URL}?clock=2003-08-27T12:40:00`);
+  await page.waitForFunction(() => typeof vantrillPage !== "undefined");
+  await settle(page, 0);
+  const keys = await typeKeys(page, "{enter}2003{enter}8{enter}27{enter}12{enter}40{enter}{enter}");
+  await settle(page, keys);
+  await new Promise((resolve) => setTimeout(resolve, settleMilliseconds));
+
+  const pids = processTree(browser.process().pid);
+  const before = cpuTicks(pids);
+  const statusBefore = await page.evaluate(() => vantrillPage.status());
+  const start = performance.now();
+  await new Promise((resolve) => setTimeout(resolve, measureMilliseconds));
+  const after = cpuTicks(pids);
+  const seconds = (performance.now() - start) / 1000;
+  const statusAfter = await page.evaluate(() => vantrillPage.status());
+
+  let total = 0;
+  let busiest = 0;
+  for (const pid of pids) {
+    const used = (after.get(pid) - before.get(pid)) / clockTicksPerSecond;
+    total += used;
+    busiest = Math.max(busiest, used);
+  }
+  const percent = (value) => (100 * value / seconds).toFixed(2);
+  console.log(`idle CPU: ${total.toFixed(2)} s of CPU in ${seconds.toFixed(2)} s = ${percent(total)} % of one core ` +
+              `(${pids.length} browser processes; the busiest ${percent(busiest)} %)`);
+  const polls = statusAfter.emptyPolls - statusBefore.emptyPolls;
+  const frames = statusAfter.framesShown - statusBefore.framesShown;
+  console.log(`program wake-ups: ${(polls / seconds).toFixed(0)} per second; pictures drawn: ${frames}`);
+} finally {
+  await browser.close();
+}
