@@ -9,11 +9,18 @@ const vantrillPage = (() => {
   const aspect = 4 / 3;  // the shape of the PC monitor it stands for
   const idlePollPause = 250;  // ms a poll that finds nothing to do waits at least
 
-  const canvas = document.getElementById("picture");
+  // The screen as the program drew it, 640 x 350, and the canvas shown: the
+  // picture enlarged with the nearest pixel to whole multiples at least as
+  // large as the shown size, which the browser then scales down smoothly.
+  // Closer to the true picture than nearest-pixel scaling alone, whose
+  // uneven rows and columns it avoids.
+  const picture = document.getElementById("picture");
+  const pictureContext = picture.getContext("2d", { alpha: false });
+  const shown = document.getElementById("shown");
+  const shownContext = shown.getContext("2d", { alpha: false });
   const screenBox = document.getElementById("screen");
   const message = document.getElementById("message");
   const fullScreenButton = document.getElementById("full-screen");
-  const context = canvas.getContext("2d", { alpha: false });
 
   const keys = [];        // packed key presses typed and not yet read
   let wake = null;        // ends the program's current wait
@@ -24,15 +31,28 @@ const vantrillPage = (() => {
   let emptyPolls = 0;       // polls that found no key
   const reads = [];         // emptyPolls when each key was read
 
-  // The largest 4:3 rectangle inside the screen box, in whole device pixels.
+  function enlargePicture() {
+    shownContext.imageSmoothingEnabled = false;
+    shownContext.drawImage(picture, 0, 0, shown.width, shown.height);
+  }
+
+  // The shown canvas at the largest 4:3 size inside the screen box, in whole
+  // device pixels.
   function fitPicture() {
     const ratio = window.devicePixelRatio || 1;
     const boxWidth = screenBox.clientWidth * ratio;
     const boxHeight = screenBox.clientHeight * ratio;
     const shownWidth = Math.max(1, Math.floor(Math.min(boxWidth, boxHeight * aspect)));
     const shownHeight = Math.max(1, Math.floor(shownWidth / aspect));
-    canvas.style.width = `${shownWidth / ratio}px`;
-    canvas.style.height = `${shownHeight / ratio}px`;
+    const enlargedWidth = width * Math.ceil(shownWidth / width);
+    const enlargedHeight = height * Math.ceil(shownHeight / height);
+    if (shown.width !== enlargedWidth || shown.height !== enlargedHeight) {
+      shown.width = enlargedWidth;
+      shown.height = enlargedHeight;
+      enlargePicture();
+    }
+    shown.style.width = `${shownWidth / ratio}px`;
+    shown.style.height = `${shownHeight / ratio}px`;
   }
 
   function toggleFullScreen() {
@@ -41,7 +61,7 @@ const vantrillPage = (() => {
     } else if (screenBox.requestFullscreen) {
       screenBox.requestFullscreen().catch(() => {});
     }
-    canvas.focus();
+    shown.focus();
   }
 
   function showMessage(text) {
@@ -100,7 +120,7 @@ const vantrillPage = (() => {
   window.addEventListener("resize", fitPicture);
   document.addEventListener("fullscreenchange", fitPicture);
   fitPicture();
-  canvas.focus();
+  shown.focus();
 
   return {
     // Draws the picture (640 x 350 RGBA bytes) in the next animation frame.
@@ -108,7 +128,8 @@ const vantrillPage = (() => {
       const image = new ImageData(new Uint8ClampedArray(pixels), width, height);
       return new Promise((resolve) => {
         requestAnimationFrame(() => {
-          context.putImageData(image, 0, 0);
+          pictureContext.putImageData(image, 0, 0);
+          enlargePicture();
           ++framesShown;
           if (firstFrameAt === null) {
             firstFrameAt = performance.now();

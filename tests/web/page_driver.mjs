@@ -78,3 +78,29 @@ export async function canvasBytes(page) {
   });
   return Buffer.from(base64, "base64");
 }
+
+// How the shown canvas differs from the picture: the pixels whose enlarged
+// block does not start with the picture's colour, and the shown size's
+// departure from 4:3.
+export async function shownDifferences(page) {
+  return page.evaluate(() => {
+    const picture = document.getElementById("picture");
+    const shown = document.getElementById("shown");
+    const source = picture.getContext("2d").getImageData(0, 0, picture.width, picture.height).data;
+    const enlarged = shown.getContext("2d").getImageData(0, 0, shown.width, shown.height).data;
+    const kx = shown.width / picture.width;
+    const ky = shown.height / picture.height;
+    let pixels = 0;
+    for (let y = 0; y < picture.height; ++y) {
+      for (let x = 0; x < picture.width; ++x) {
+        const from = (y * picture.width + x) * 4;
+        const to = ((y * ky) * shown.width + x * kx) * 4;
+        if (source[from] !== enlarged[to] || source[from + 1] !== enlarged[to + 1] ||
+            source[from + 2] !== enlarged[to + 2]) ++pixels;
+      }
+    }
+    const box = shown.getBoundingClientRect();
+    return { pixels, wholeMultiples: Number.isInteger(kx) && Number.isInteger(ky),
+             shape: box.width / box.height, width: box.width, height: box.height };
+  });
+}

@@ -12,7 +12,7 @@
 import { execFileSync, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { canvasBytes, launchBrowser, settle, typeKeys } from "./page_driver.mjs";
+import { canvasBytes, launchBrowser, settle, shownDifferences, typeKeys } from "./page_driver.mjs";
 
 const clock = "2003-08-27T12:40:00";
 // Steps; `animation` marks the step whose last key ends an animation, so the
@@ -46,7 +46,7 @@ async function runPage(work) {
     await settle(page, 0);
     await page.setOfflineMode(true);
     const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
-    if (focused !== "picture") problems.push(`the canvas has no keyboard focus on load (${focused})`);
+    if (focused !== "shown") problems.push(`the shown canvas has no keyboard focus on load (${focused})`);
 
     let keysSent = 0;
     const script = [];
@@ -73,6 +73,10 @@ async function runPage(work) {
         console.log(`  the agreement was drawn ${after.firstFrameAt.toFixed(0)} ms after the page began loading`);
       }
       fs.writeFileSync(path.join(work, `${step.name}.rgba`), await canvasBytes(page));
+      const shown = await shownDifferences(page);
+      if (shown.pixels !== 0 || !shown.wholeMultiples || Math.abs(shown.shape - 4 / 3) > 0.01) {
+        problems.push(`${step.name}: the shown canvas is not the picture enlarged at 4:3: ${JSON.stringify(shown)}`);
+      }
       script.push(`{snap ${step.name}}`);
       results.push(step.name);
     }
