@@ -78,8 +78,16 @@ async function runPage(work) {
         problems.push(`${step.name}: the shown canvas is not the picture enlarged at 4:3: ${JSON.stringify(shown)}`);
       }
       script.push(`{snap ${step.name}}`);
-      results.push(step.name);
+      results.push({ dump: step.name, snap: step.name });
     }
+    // q ends the program: the page keeps the last screen and says so.
+    await typeKeys(page, "q");
+    await page.waitForFunction(() => !vantrillPage.status().running, { timeout: 20000 });
+    const ended = await page.evaluate(() => document.getElementById("message").textContent);
+    if (!ended.startsWith("Vantrill has ended.")) problems.push(`after q the page says "${ended}"`);
+    fs.writeFileSync(path.join(work, "ended.rgba"), await canvasBytes(page));
+    script.push("q");
+    results.push({ dump: "ended", snap: results.at(-1).snap });
     return { script: script.join("").replace(/\{idle 0\}/g, ""), names: results, problems };
   } finally {
     await browser.close();
@@ -126,14 +134,14 @@ const snapDir = snapshots(work, script);
 problems.push(...await refusedClock(work));
 let failed = problems.length;
 for (const problem of problems) console.error(`FAIL: ${problem}`);
-for (const name of names) {
+for (const { dump, snap } of names) {
   const result = spawnSync(process.env.CANVAS_COMPARE,
-                           [path.join(work, `${name}.rgba`), path.join(snapDir, `${name}.png`)],
+                           [path.join(work, `${dump}.rgba`), path.join(snapDir, `${snap}.png`)],
                            { stdio: ["ignore", "inherit", "inherit"] });
   if (result.status === 0) {
-    console.log(`  ${name}: the canvas equals the snapshot`);
+    console.log(`  ${dump}: the canvas equals the snapshot ${snap}`);
   } else {
-    console.error(`FAIL: ${name}: the canvas differs from the snapshot`);
+    console.error(`FAIL: ${dump}: the canvas differs from the snapshot ${snap}`);
     failed += 1;
   }
 }
