@@ -1,11 +1,17 @@
 // vantrill-table: the panel's figures for a range of moments, the moons'
 // greatest elongations, or a tracker chart, on standard output.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "table/command_line.hpp"
+#include "table/progress_line.hpp"
 #include "table/write_table.hpp"
 
 #ifndef VANTRILL_VERSION
@@ -23,6 +29,45 @@ struct ExitStatus {
     static constexpr int outOfMemory = 1;
 };
 
+// Progress belongs on a terminal that the output does not go to.
+bool showsProgress() { return isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) == 0; }
+
+void writeAction(const vantrill::table::CommandLine& line) {
+    using vantrill::table::CommandLine;
+    switch (line.action) {
+    case CommandLine::Action::help:
+        std::cout << vantrill::table::usageText();
+        break;
+    case CommandLine::Action::version:
+        std::cout << programName << ' ' << VANTRILL_VERSION << '\n';
+        break;
+    case CommandLine::Action::run: {
+        std::optional<vantrill::table::ProgressLine> progress;
+        vantrill::table::ProgressReport reached;
+        if (showsProgress()) {
+            progress.emplace(std::cerr, std::string(programName), line.request.from,
+                             line.request.to);
+            reached = [&progress](vantrill::table::UtMoment moment) { progress->reach(moment); };
+        }
+        try {
+            vantrill::table::writeRequested(line.request, std::cout, reached);
+        } catch (...) {
+            if (progress) {
+                progress->finish();
+            }
+            throw;
+        }
+        if (progress) {
+            progress->finish();
+        }
+        break;
+    }
+    case CommandLine::Action::refuse:
+        break;
+    }
+    std::cout.flush();
+}
+
 }  // namespace
 
 // Memory that runs out anywhere ends the program with one line, not with an
@@ -32,25 +77,27 @@ int main(int argc, char** argv) try {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const CommandLine line = vantrill::table::readCommandLine(arguments);
-    switch (line.action) {
-    case CommandLine::Action::refuse:
+    if (line.action == CommandLine::Action::refuse) {
         std::cerr << programName << ": " << line.problem << "; try '" << programName
                   << " --help'\n";
         return ExitStatus::badArguments;
-    case CommandLine::Action::help:
-        std::cout << vantrill::table::usageText();
-        break;
-    case CommandLine::Action::version:
-        std::cout << programName << ' ' << VANTRILL_VERSION << '\n';
-        break;
-    case CommandLine::Action::run: {
-        vantrill::table::writeRequested(line.request, std::cout);
-        break;
     }
-    }
-    std::cout.flush();
-    if (!std::cout) {
-        std::cerr << programName << ": could not write the output\n";
+    // The first write that fails ends the output at once: a full disk or a
+    // closed standard output must not cost the rest of a long run. (A reader
+    // that closes the pipe ends the program quietly through SIGPIPE.)
+    // Standard error is untied from it, so that neither the progress line
+    // nor the message about a failed write waits on standard output.
+    std::cerr.tie(nullptr);
+    std::cout.exceptions(std::ios::badbit | std::ios::failbit);
+    errno = 0;
+    try {
+        writeAction(line);
+    } catch (const std::ios_base::failure&) {
+        const int cause = errno;
+        std::cout.exceptions(std::ios::goodbit);
+        std::cerr << programName << ": could not write the output"
+                  << (cause != 0 ? std::string(": ") + std::strerror(cause) : std::string())
+                  << '\n';
         return ExitStatus::outputFailed;
     }
     return ExitStatus::success;

@@ -1,7 +1,9 @@
-// vantrill-table's two costly outputs: a table with a row for every minute,
-// written as text into a stream that drops what it gets (so the figure is
-// the computation and the formatting, not the terminal), and the search for
-// the greatest elongations of both moons through one year.
+// vantrill-table's costs beside the computation they rest on, in one run:
+// one full computation of a moment (the table's own computeMomentPositions),
+// one table row in each format (the computation and its formatting, into a
+// stream that drops what it gets, so the figure is not the terminal's), a
+// day of one-minute rows, and the search for the greatest elongations of
+// both moons through one year in either meaning.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,6 +11,8 @@
 #include <streambuf>
 
 #include "table/elongation_search.hpp"
+#include "table/moment_positions.hpp"
+#include "table/output_format.hpp"
 #include "table/table_request.hpp"
 #include "table/ut_moment.hpp"
 #include "table/write_table.hpp"
@@ -28,9 +32,43 @@ struct BenchSpans {
     static constexpr table::CalendarMoment start{2003, 8, 1, 0, 0, 0};
     static constexpr std::int64_t tableDays = 1;         // of one-minute rows
     static constexpr std::int64_t elongationDays = 365;  // searched
+    static constexpr std::int64_t minutesCycled = 1440;  // moments the row benchmarks go through
 };
 
 table::UtMoment startMoment() { return table::utMomentOf(BenchSpans::start); }
+
+// The moment of the i-th iteration: a new minute each time, through a day.
+table::UtMoment momentOf(std::int64_t iteration) {
+    return {startMoment().seconds +
+            iteration % BenchSpans::minutesCycled * table::MomentLimits::secondsPerMinute};
+}
+
+void oneComputation(benchmark::State& bench) {
+    table::MomentPositions positions;
+    std::int64_t iteration = 0;
+    for (auto _ : bench) {
+        table::computeMomentPositions(momentOf(iteration++), positions);
+        benchmark::DoNotOptimize(positions);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(oneComputation);
+
+// A row of the format: its computation and its line.
+void oneRow(benchmark::State& bench, table::OutputFormat format) {
+    DiscardingBuffer discard;
+    std::ostream out(&discard);
+    const auto writer = table::makeRowWriter(format, false, out);
+    table::MomentPositions positions;
+    std::int64_t iteration = 0;
+    for (auto _ : bench) {
+        table::computeMomentPositions(momentOf(iteration++), positions);
+        writer->writeRow(positions);
+    }
+}
+BENCHMARK_CAPTURE(oneRow, text, table::OutputFormat::text);
+BENCHMARK_CAPTURE(oneRow, csv, table::OutputFormat::csv);
+BENCHMARK_CAPTURE(oneRow, json, table::OutputFormat::json);
 
 void minuteTableAsText(benchmark::State& bench) {
     table::TableRequest request;
@@ -38,7 +76,7 @@ void minuteTableAsText(benchmark::State& bench) {
     request.to = {request.from.seconds + BenchSpans::tableDays * table::MomentLimits::secondsPerDay};
     request.stepSeconds = table::MomentLimits::secondsPerMinute;
     request.format = table::OutputFormat::text;
-    const std::int64_t rows = (request.to.seconds - request.from.seconds) / request.stepSeconds + 1;
+    const std::int64_t rows = table::rowCount(request);
 
     DiscardingBuffer discard;
     std::ostream out(&discard);
@@ -50,18 +88,21 @@ void minuteTableAsText(benchmark::State& bench) {
 }
 BENCHMARK(minuteTableAsText)->Unit(benchmark::kMillisecond);
 
-void elongationsThroughAYear(benchmark::State& bench) {
+void elongationsThroughAYear(benchmark::State& bench, table::ElongationKind kind) {
     const table::UtMoment from = startMoment();
     const table::UtMoment to{from.seconds +
                              BenchSpans::elongationDays * table::MomentLimits::secondsPerDay};
     std::int64_t found = 0;
     for (auto _ : bench) {
         found = 0;
-        table::findElongations(from, to, [&found](const table::Elongation&) { ++found; });
+        table::findElongations(from, to, kind, [&found](const table::Elongation&) { ++found; });
         benchmark::DoNotOptimize(found);
     }
     bench.counters["elongations"] = static_cast<double>(found);
 }
-BENCHMARK(elongationsThroughAYear)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(elongationsThroughAYear, separation, table::ElongationKind::separation)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(elongationsThroughAYear, eastWest, table::ElongationKind::eastWest)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

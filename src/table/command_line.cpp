@@ -1,23 +1,71 @@
 #include "table/command_line.hpp"
 
+#include <array>
 #include <optional>
 
+#include "table/table_columns.hpp"
 #include "table/time_step.hpp"
+#include "table/tracker_chart.hpp"
 
 namespace vantrill::table {
 
 namespace {
 
-struct ValueOption {
+enum class Takes {
+    nothing,        // a flag
+    value,          // --name VALUE or --name=VALUE
+    optionalValue,  // --name or --name=VALUE
+};
+
+// The options of a run, in the order in which they are read into the
+// request once all arguments are in.
+enum class Option { from, to, step, format, elongations };
+
+struct OptionSpec {
+    Option option;
     std::string_view name;
+    Takes takes;
+};
+
+constexpr std::array<OptionSpec, 5> optionSpecs{{
+    {Option::from, "--from", Takes::value},
+    {Option::to, "--to", Takes::value},
+    {Option::step, "--step", Takes::value},
+    {Option::format, "--format", Takes::value},
+    {Option::elongations, "--elongations", Takes::optionalValue},
+}};
+
+// What the arguments gave for each option: nothing when it was not given.
+struct GivenOption {
+    bool given = false;
     std::optional<std::string_view> value;
 };
+using GivenOptions = std::array<GivenOption, optionSpecs.size()>;
+
+const GivenOption& givenOf(const GivenOptions& given, Option option) {
+    return given[static_cast<std::size_t>(option)];
+}
+
+const OptionSpec* specNamed(std::string_view name) {
+    for (const OptionSpec& spec : optionSpecs) {
+        if (spec.name == name) {
+            return &spec;
+        }
+    }
+    return nullptr;
+}
 
 std::optional<OutputFormat> formatNamed(std::string_view name) {
     if (name == "text") return OutputFormat::text;
     if (name == "csv") return OutputFormat::csv;
     if (name == "json") return OutputFormat::json;
     if (name == "svg") return OutputFormat::svg;
+    return std::nullopt;
+}
+
+std::optional<ElongationKind> elongationKindNamed(std::string_view name) {
+    if (name == "separation") return ElongationKind::separation;
+    if (name == "east-west") return ElongationKind::eastWest;
     return std::nullopt;
 }
 
@@ -28,12 +76,159 @@ CommandLine refusal(std::string problem) {
     return line;
 }
 
-bool takesValue(std::string_view name) {
-    return name == "--from" || name == "--to" || name == "--step" || name == "--format";
+// 105190561 as "105,190,561".
+std::string withThousands(std::int64_t count) {
+    std::string digits = std::to_string(count);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), ",");
+    }
+    return digits;
 }
 
-bool isFlag(std::string_view name) {
-    return name == "--elongations" || name == "--help" || name == "--version";
+// The shortest step of one unit that is at least `seconds` long.
+std::string stepOfAtLeast(std::int64_t seconds) {
+    constexpr std::array<std::pair<std::int64_t, char>, 4> units{{
+        {1, 's'},
+        {MomentLimits::secondsPerMinute, 'm'},
+        {MomentLimits::secondsPerHour, 'h'},
+        {MomentLimits::secondsPerDay, 'd'},
+    }};
+    std::size_t unit = 0;
+    while (unit + 1 < units.size() && seconds > 59 * units[unit].first) {
+        ++unit;
+    }
+    const std::int64_t size = units[unit].first;
+    return std::to_string((seconds + size - 1) / size) + units[unit].second;
+}
+
+// Sorts the arguments into the options they give, refusing unknown ones,
+// missing or unwanted values and an option given twice.
+std::optional<std::string> readOptions(std::span<const std::string_view> arguments,
+                                       GivenOptions& given) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view name = arguments[i];
+        std::optional<std::string_view> value;
+        if (const std::size_t equals = name.find('='); name.starts_with("--") && equals != name.npos) {
+            value = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+        const OptionSpec* spec = specNamed(name);
+        if (spec == nullptr) {
+            return name.starts_with("-") ? "unknown option '" + std::string(name) + "'"
+                                         : "unexpected argument '" + std::string(name) + "'";
+        }
+        GivenOption& slot = given[static_cast<std::size_t>(spec->option)];
+        if (slot.given) {
+            return std::string(name) + " is given twice: give each option once";
+        }
+        if (spec->takes == Takes::nothing && value) {
+            return std::string(name) + " takes no value";
+        }
+        if (spec->takes == Takes::value && !value) {
+            if (i + 1 == arguments.size()) {
+                return std::string(name) + " needs a value";
+            }
+            value = arguments[++i];
+        }
+        slot = GivenOption{true, value};
+    }
+    return std::nullopt;
+}
+
+// Reads the given options into the request, in the order of Option.
+std::optional<std::string> readRequest(const GivenOptions& given, TableRequest& request) {
+    const GivenOption& from = givenOf(given, Option::from);
+    const GivenOption& to = givenOf(given, Option::to);
+    if (!from.given) {
+        return "--from is missing: give the first moment, as --from 2025-01-16T00:00";
+    }
+    if (!to.given) {
+        return "--to is missing: give the last moment, as --to 2025-01-17T00:00";
+    }
+    const MomentReading first = readUtMoment(*from.value);
+    if (!first.moment) {
+        return "--from: " + first.problem;
+    }
+    const MomentReading last = readUtMoment(*to.value);
+    if (!last.moment) {
+        return "--to: " + last.problem;
+    }
+    request.from = *first.moment;
+    request.to = *last.moment;
+    if (request.to < request.from) {
+        return "--to " + std::string(*to.value) + " is before --from " + std::string(*from.value);
+    }
+    if (const GivenOption& format = givenOf(given, Option::format); format.given) {
+        const auto named = formatNamed(*format.value);
+        if (!named) {
+            return "--format: unknown format '" + std::string(*format.value) +
+                   "' (text, csv, json or svg)";
+        }
+        request.format = *named;
+    }
+    if (const GivenOption& elongations = givenOf(given, Option::elongations); elongations.given) {
+        const auto kind = elongationKindNamed(elongations.value.value_or("separation"));
+        if (!kind) {
+            return "--elongations: unknown kind '" + std::string(*elongations.value) +
+                   "' (separation or east-west)";
+        }
+        request.elongations = request.format != OutputFormat::svg;
+        request.elongationKind = *kind;
+    }
+    if (const GivenOption& step = givenOf(given, Option::step); step.given) {
+        if (givenOf(given, Option::elongations).given && request.format != OutputFormat::svg) {
+            return "--step does not apply to --elongations, which finds every minute itself; "
+                   "leave out --step";
+        }
+        if (request.format == OutputFormat::svg) {
+            return "--step does not apply to the svg chart, which samples the moons every " +
+                   std::to_string(chartSampleSeconds / MomentLimits::secondsPerMinute) +
+                   " minutes itself; leave out --step";
+        }
+        const StepReading reading = readTimeStep(*step.value);
+        if (!reading.seconds) {
+            return "--step: " + reading.problem;
+        }
+        request.stepSeconds = *reading.seconds;
+    }
+    return std::nullopt;
+}
+
+// Refuses a table or a chart too large to be meant, saying how to ask for
+// less; the elongations of any range are few.
+std::optional<std::string> sizeProblem(const TableRequest& request) {
+    constexpr std::int64_t limit = RequestLimits::maximumRows;
+    const std::int64_t span = request.to.seconds - request.from.seconds;
+    if (request.format == OutputFormat::svg) {
+        const std::int64_t points = chartPointCount(request.from, request.to);
+        if (points > limit) {
+            const std::int64_t days = limit / 2 * chartSampleSeconds / MomentLimits::secondsPerDay;
+            return "the chart of this range would have " + withThousands(points) +
+                   " points, more than the " + withThousands(limit) +
+                   " a chart may have; ask for a range of at most " + std::to_string(days) +
+                   " days";
+        }
+        return std::nullopt;
+    }
+    if (request.elongations) {
+        return std::nullopt;
+    }
+    const std::int64_t rows = rowCount(request);
+    if (rows > limit) {
+        return "this range and step would give " + withThousands(rows) +
+               " rows, more than the " + withThousands(limit) +
+               " a table may have; ask for a shorter range or a longer step (--step " +
+               stepOfAtLeast((span + limit - 2) / (limit - 1)) + " or more for this range)";
+    }
+    return std::nullopt;
+}
+
+// "name TEXT" with the text starting at a fixed column.
+std::string helpLine(std::string_view name, std::string_view meaning) {
+    constexpr std::size_t meaningColumn = 38;
+    std::string line = "  " + std::string(name);
+    line.append(line.size() < meaningColumn ? meaningColumn - line.size() : 1, ' ');
+    return line + std::string(meaning) + '\n';
 }
 
 }  // namespace
@@ -47,109 +242,79 @@ CommandLine readCommandLine(std::span<const std::string_view> arguments) {
             return CommandLine{CommandLine::Action::version, {}, {}};
         }
     }
-    std::optional<std::string_view> from;
-    std::optional<std::string_view> to;
-    std::optional<std::string_view> step;
-    std::optional<std::string_view> format;
-    bool elongations = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string_view name = arguments[i];
-        std::optional<std::string_view> value;
-        if (const std::size_t equals = name.find('='); name.starts_with("--") && equals != name.npos) {
-            value = name.substr(equals + 1);
-            name = name.substr(0, equals);
-        }
-        if (isFlag(name)) {
-            if (value) {
-                return refusal(std::string(name) + " takes no value");
-            }
-            elongations = true;
-            continue;
-        }
-        if (!takesValue(name)) {
-            return refusal(name.starts_with("-") ? "unknown option '" + std::string(name) + "'"
-                                                 : "unexpected argument '" + std::string(name) + "'");
-        }
-        if (!value) {
-            if (i + 1 == arguments.size()) {
-                return refusal(std::string(name) + " needs a value");
-            }
-            value = arguments[++i];
-        }
-        (name == "--from" ? from : name == "--to" ? to : name == "--step" ? step : format) = value;
-    }
-    if (!from) {
-        return refusal("--from is missing: give the first moment, as --from 2025-01-16T00:00");
-    }
-    if (!to) {
-        return refusal("--to is missing: give the last moment, as --to 2025-01-17T00:00");
+    GivenOptions given;
+    if (auto problem = readOptions(arguments, given)) {
+        return refusal(std::move(*problem));
     }
     CommandLine line;
     line.action = CommandLine::Action::run;
-    TableRequest& request = line.request;
-    request.elongations = elongations;
-    const MomentReading first = readUtMoment(*from);
-    if (!first.moment) {
-        return refusal("--from: " + first.problem);
+    if (auto problem = readRequest(given, line.request)) {
+        return refusal(std::move(*problem));
     }
-    const MomentReading last = readUtMoment(*to);
-    if (!last.moment) {
-        return refusal("--to: " + last.problem);
-    }
-    request.from = *first.moment;
-    request.to = *last.moment;
-    if (request.to < request.from) {
-        return refusal("--to " + std::string(*to) + " is before --from " + std::string(*from));
-    }
-    if (step) {
-        const StepReading reading = readTimeStep(*step);
-        if (!reading.seconds) {
-            return refusal("--step: " + reading.problem);
-        }
-        request.stepSeconds = *reading.seconds;
-    }
-    if (format) {
-        const auto named = formatNamed(*format);
-        if (!named) {
-            return refusal("--format: unknown format '" + std::string(*format) +
-                           "' (text, csv, json or svg)");
-        }
-        request.format = *named;
-    }
-    if (request.elongations && request.format == OutputFormat::svg) {
-        return refusal("--elongations lists in text, csv or json; the svg chart marks them anyway");
+    if (auto problem = sizeProblem(line.request)) {
+        return refusal(std::move(*problem));
     }
     return line;
 }
 
 std::string usageText() {
-    return R"(Usage: vantrill-table --from MOMENT --to MOMENT [--step STEP] [--format FORMAT]
-       vantrill-table --from MOMENT --to MOMENT --elongations [--format FORMAT]
+    std::string text = R"(Usage: vantrill-table --from MOMENT --to MOMENT [--step STEP] [--format text|csv|json]
+       vantrill-table --from MOMENT --to MOMENT --elongations[=KIND] [--format text|csv|json]
+       vantrill-table --from MOMENT --to MOMENT --format svg [--elongations=KIND] > chart.svg
 
 Prints what Vantrill's panel shows for each moment from --from to --to, one
 line per moment, rounded as the panel rounds: each moon's position angle
-(whole degrees), separation (whole arcseconds), distance from the limb in
-Mars diameters (xDM) and magnitude; the sub-Earth longitude and latitude; the
-north pole's position angle and distance from the limb; Mars' distance (AU).
+(whole degrees), separation from the centre of Mars (whole arcseconds),
+distance from the limb in Mars diameters (xDM: 0 on the limb, -0.5 at the
+centre) and magnitude; the sub-Earth longitude and latitude; the north
+pole's position angle and distance from the limb; Mars' distance (AU).
 
 Options:
   --from MOMENT    first moment in UT, as 2025-01-16T00:00 (seconds and a
                    trailing Z may be given: 2025-01-16T00:00:30Z)
   --to MOMENT      last moment in UT, not before --from
   --step STEP      time between the lines: a positive whole number and s, m,
-                   h or d, as 30s, 10m, 2h or 1d (default 10m)
+                   h or d, as 30s, 10m, 2h or 1d (default 10m); at most
+                   10,000,000 lines
   --format FORMAT  text: aligned columns under a header (the default)
-                   csv:  the same columns, then the unrounded values
-                   json: an array of objects, one a line
-                   svg:  a tracker chart of the moons east and west of Mars,
-                         with the greatest elongations marked
-  --elongations    list instead every greatest eastern and western
-                   elongation of each moon, to the minute (text, csv or json)
+                   csv:  the columns below, with their units in their names
+                   json: the same, an array of objects, one a line
+                   svg:  a tracker chart: each moon's offset from the centre
+                         of Mars in Mars diameters (not xDM) against time,
+                         sampled every 2 minutes whatever the range, one
+                         column up to two days, one panel a day beyond
+  --elongations[=KIND]
+                   list instead each moon's greatest eastern and western
+                   elongations, to the minute, over any range; with svg,
+                   choose the ones the chart marks. KIND is
+                   separation: the separation from the centre of Mars is
+                     greatest (a local maximum; the default)
+                   east-west: the moon stands farthest east or west of the
+                     centre, along the sky's east-west line (minutes
+                     earlier or later when the apparent orbit is tilted)
   --help           print this help and exit
   --version        print the version and exit
 
-Bad arguments get a one-line message and exit status 2.
+Each option may be given once. Bad arguments get a one-line message and exit
+status 2; output that cannot be written, a message and exit status 1. On a
+terminal (standard error one, standard output not), a long run shows its
+progress on one line of standard error, erased at the end.
+
+Units in the csv and json names: _deg degrees, _rad radians, _arcsec
+arcseconds, _au astronomical units, _diam Mars diameters, _mag magnitudes.
+Panel figures come rounded as the panel shows them; "unrounded" and
+"record_" values as the computation holds them (single precision).
+
+Columns of the rows:
 )";
+    for (const TableColumn& column : rowColumns) {
+        text += helpLine(column.name, column.meaning);
+    }
+    text += "\nColumns of the elongations:\n";
+    for (const TableColumn& column : elongationColumns) {
+        text += helpLine(column.name, column.meaning);
+    }
+    return text;
 }
 
 }  // namespace vantrill::table

@@ -21,14 +21,19 @@ struct CommandLine {
     std::string problem;  // one line naming what is wrong
 };
 
-// Reads the arguments after the program's name. Options take their value as
-// the next argument or after "=": --from MOMENT, --to MOMENT, --step STEP,
-// --format text|csv|json|svg; and the flags --elongations, --help, --version.
-// --help and --version win over everything else. A later option overrides
-// an earlier one of the same name.
+// Reads the arguments after the program's name. Options that take a value
+// take it as the next argument or after "=": --from MOMENT, --to MOMENT,
+// --step STEP, --format text|csv|json|svg; --elongations takes its kind only
+// after "=" (--elongations=separation|east-west; alone: separation); --help
+// (or -h) and --version take none. --help and --version win over everything
+// else. Each option may be given once. Refused besides: a missing --from or
+// --to, --to before --from, --step with --elongations or with the chart,
+// --elongations with the chart, and a table of more than
+// RequestLimits::maximumRows rows or a chart of more points.
 CommandLine readCommandLine(std::span<const std::string_view> arguments);
 
-// The text that --help prints.
+// The text that --help prints, the columns of the csv and json outputs
+// among it.
 std::string usageText();
 
 }  // namespace vantrill::table

@@ -7,11 +7,15 @@
 
 #include "ephemeris/body_constants.hpp"
 #include "ephemeris/moon_position.hpp"
+#include "table/elongation_kind.hpp"
+#include "numeric/integer_division.hpp"
 #include "numeric/rounding.hpp"
 
 namespace vantrill::table {
 
 namespace {
+
+using numeric::floorDivide;
 
 struct SearchConstants {
     static constexpr std::int64_t coarseStep = 10;  // minutes between first-pass samples
@@ -37,18 +41,13 @@ const ephemeris::MoonElements& elementsOf(Moon moon) {
     return moon == Moon::phobos ? ephemeris::phobosElements : ephemeris::deimosElements;
 }
 
-std::int64_t floorDivide(std::int64_t value, std::int64_t divisor) {
-    const std::int64_t quotient = value / divisor;
-    return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
-}
-
 UtMoment momentOfMinute(std::int64_t minute) {
     return UtMoment{minute * MomentLimits::secondsPerMinute};
 }
 
 struct Sample {
     std::int64_t minute = 0;
-    float separation = 0;
+    double measure = 0;  // arcseconds
 };
 
 // The last 2h + 1 first-pass samples of one moon, h samples spanning its
@@ -71,9 +70,9 @@ public:
     // Greater than every earlier sample and not smaller than every later one.
     bool middleLeads() const {
         const std::size_t half = samples_.size() / 2;
-        const float lead = middle().separation;
+        const double lead = middle().measure;
         for (std::size_t i = 0; i < samples_.size(); ++i) {
-            const float other = at(i).separation;
+            const double other = at(i).measure;
             if ((i < half && other >= lead) || (i > half && other > lead)) {
                 return false;
             }
@@ -92,11 +91,14 @@ private:
 
 class ElongationSearch {
 public:
-    ElongationSearch(std::int64_t firstMinute, std::int64_t lastMinute,
-                     const std::function<void(const Elongation&)>& report)
+    ElongationSearch(std::int64_t firstMinute, std::int64_t lastMinute, ElongationKind kind,
+                     const std::function<void(const Elongation&)>& report,
+                     const std::function<void(UtMoment)>& reached)
         : firstMinute_(firstMinute),
           lastMinute_(lastMinute),
+          kind_(kind),
           report_(report),
+          reached_(reached),
           moons_{MoonState{Moon::phobos}, MoonState{Moon::deimos}} {}
 
     void run() {
@@ -108,9 +110,12 @@ public:
              minute += SearchConstants::coarseStep) {
             computeMomentPositions(momentOfMinute(minute), sample_);
             for (MoonState& state : moons_) {
-                takeSample(state, Sample{minute, sample_.moon(state.moon).separation});
+                takeSample(state, Sample{minute, measureOf(sample_, state.moon)});
             }
             emitSettled(minute);
+            if (reached_) {
+                reached_(momentOfMinute(minute));
+            }
         }
         for (const Elongation& elongation : pending_) {
             report_(elongation);
@@ -149,14 +154,14 @@ private:
         std::int64_t low = sampleMinute - reach.initial;
         std::int64_t high = sampleMinute + reach.initial;
         std::int64_t best = low;
-        float bestSeparation = -1;
-        scanMinutes(state.moon, low, high, best, bestSeparation);
+        double bestMeasure = -1;
+        scanMinutes(state.moon, low, high, best, bestMeasure);
         while (best - low < reach.margin && sampleMinute - low < state.window) {
-            scanMinutes(state.moon, low - reach.margin, low - 1, best, bestSeparation);
+            scanMinutes(state.moon, low - reach.margin, low - 1, best, bestMeasure);
             low -= reach.margin;
         }
         while (high - best < reach.margin && high - sampleMinute < state.window) {
-            scanMinutes(state.moon, high + 1, high + reach.margin, best, bestSeparation);
+            scanMinutes(state.moon, high + 1, high + reach.margin, best, bestMeasure);
             high += reach.margin;
         }
         if (best < firstMinute_ || best > lastMinute_ || best <= state.lastFound) {
@@ -172,17 +177,21 @@ private:
     }
 
     // Scans the minutes from low to high; a minute takes the lead only with
-    // a greater separation, or with an equal one before the present leader.
+    // a greater measure, or with an equal one before the present leader.
     void scanMinutes(Moon moon, std::int64_t low, std::int64_t high, std::int64_t& best,
-                     float& bestSeparation) {
+                     double& bestMeasure) {
         for (std::int64_t minute = low; minute <= high; ++minute) {
             computeMomentPositions(momentOfMinute(minute), scan_);
-            const float separation = scan_.moon(moon).separation;
-            if (separation > bestSeparation || (separation == bestSeparation && minute < best)) {
+            const double measure = measureOf(scan_, moon);
+            if (measure > bestMeasure || (measure == bestMeasure && minute < best)) {
                 best = minute;
-                bestSeparation = separation;
+                bestMeasure = measure;
             }
         }
+    }
+
+    double measureOf(const MomentPositions& positions, Moon moon) const {
+        return elongationMeasure(positions.moon(moon), kind_);
     }
 
     // Reports the elongations that no later sample can precede: a moon's
@@ -209,7 +218,9 @@ private:
 
     std::int64_t firstMinute_;
     std::int64_t lastMinute_;
+    ElongationKind kind_;
     const std::function<void(const Elongation&)>& report_;
+    const std::function<void(UtMoment)>& reached_;
     std::array<MoonState, 2> moons_;
     std::vector<Elongation> pending_;  // a few at a time, in time order
     MomentPositions sample_;
@@ -228,15 +239,16 @@ Side sideOf(const ephemeris::MoonPosition& moon) {
     return moon.positionAngle < ephemeris::bodyConstants.pi ? Side::east : Side::west;
 }
 
-void findElongations(UtMoment from, UtMoment to,
-                     const std::function<void(const Elongation&)>& report) {
+void findElongations(UtMoment from, UtMoment to, ElongationKind kind,
+                     const std::function<void(const Elongation&)>& report,
+                     const std::function<void(UtMoment)>& reached) {
     const std::int64_t firstMinute =
         -floorDivide(-from.seconds, MomentLimits::secondsPerMinute);
     const std::int64_t lastMinute = floorDivide(to.seconds, MomentLimits::secondsPerMinute);
     if (firstMinute > lastMinute) {
         return;
     }
-    ElongationSearch(firstMinute, lastMinute, report).run();
+    ElongationSearch(firstMinute, lastMinute, kind, report, reached).run();
 }
 
 }  // namespace vantrill::table

@@ -1,7 +1,8 @@
 #include "table/figure_texts.hpp"
 
 #include <array>
-#include <cstdio>
+#include <cassert>
+#include <charconv>
 
 #include "text/number_format.hpp"
 #include "view/panel_figures.hpp"
@@ -12,7 +13,10 @@ namespace {
 
 // The number without the blank that the formats keep for a sign.
 std::string withoutLeadingBlanks(std::string text) {
-    text.erase(0, text.find_first_not_of(' '));
+    const std::size_t blanks = text.find_first_not_of(' ');
+    if (blanks != 0) {
+        text.erase(0, blanks);
+    }
     return text;
 }
 
@@ -20,10 +24,16 @@ std::string pictureText(std::string_view picture, double value) {
     return withoutLeadingBlanks(text::formatPicture(picture, value));
 }
 
+// Four decimals, correctly rounded (an exact tie to even, as printf does);
+// the largest single takes 44 characters.
 std::string distanceText(float distance) {
-    std::array<char, 64> text{};
-    std::snprintf(text.data(), text.size(), "%.4f", static_cast<double>(distance));
-    return text.data();
+    constexpr int decimals = 4;
+    std::array<char, 64> text;
+    const auto result = std::to_chars(text.data(), text.data() + text.size(),
+                                      static_cast<double>(distance), std::chars_format::fixed,
+                                      decimals);
+    assert(result.ec == std::errc{});
+    return std::string(text.data(), result.ptr);
 }
 
 }  // namespace
@@ -35,9 +45,9 @@ MoonFigureTexts moonFigureTextsOf(const ephemeris::MoonPosition& moon,
         text::formatFreeNumber(view::positionAngleWholeDegrees(moon.positionAngle)));
     texts.separation =
         withoutLeadingBlanks(text::formatFreeNumber(view::separationWholeArcseconds(moon.separation)));
-    texts.limbDistance = pictureText(PanelPictures::moonFigure,
+    texts.limbDistance = pictureText(view::PanelPictures::moonFigure,
                                      view::limbDistanceInDiameters(moon.separation, mars.distance));
-    texts.magnitude = pictureText(PanelPictures::moonFigure, moon.magnitude);
+    texts.magnitude = pictureText(view::PanelPictures::moonFigure, moon.magnitude);
     return texts;
 }
 
@@ -46,11 +56,11 @@ FigureTexts figureTextsOf(const MomentPositions& positions) {
     FigureTexts texts;
     texts.phobos = moonFigureTextsOf(positions.sky.phobos, positions.sky.mars);
     texts.deimos = moonFigureTextsOf(positions.sky.deimos, positions.sky.mars);
-    texts.subEarthLongitude = pictureText(PanelPictures::angle, orientation.subEarthLongitude);
+    texts.subEarthLongitude = pictureText(view::PanelPictures::angle, orientation.subEarthLongitude);
     texts.subEarthLatitude = pictureText(
-        PanelPictures::signedFigure, view::subEarthLatitudeDegrees(orientation.subEarthLatitude));
-    texts.polePositionAngle = pictureText(PanelPictures::angle, orientation.polePositionAngle);
-    texts.poleLimbDistance = pictureText(PanelPictures::signedFigure, orientation.poleLimbDistance);
+        view::PanelPictures::signedFigure, view::subEarthLatitudeDegrees(orientation.subEarthLatitude));
+    texts.polePositionAngle = pictureText(view::PanelPictures::angle, orientation.polePositionAngle);
+    texts.poleLimbDistance = pictureText(view::PanelPictures::signedFigure, orientation.poleLimbDistance);
     texts.distance = distanceText(positions.sky.mars.distance);
     return texts;
 }

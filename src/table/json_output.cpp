@@ -1,11 +1,10 @@
-// The json format: an array with one object a line, the panel's figures as
-// numbers and the unrounded record values under "record".
-#include <cmath>
+// The json format: an array with one object a line, keyed by the column
+// names of table_columns.hpp in their order.
 #include <string>
 #include <string_view>
 
-#include "table/figure_texts.hpp"
 #include "table/output_format.hpp"
+#include "table/table_columns.hpp"
 
 namespace vantrill::table {
 
@@ -14,7 +13,7 @@ namespace {
 // A panel text as a json number: without a plus sign, with a 0 before a
 // bare decimal point. A text that is no number (a figure too wide for its
 // picture) stays a string.
-std::string jsonNumber(std::string_view text) {
+std::string jsonFigure(std::string_view text) {
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
     }
@@ -27,21 +26,25 @@ std::string jsonNumber(std::string_view text) {
            std::string(digits);
 }
 
-std::string jsonRecord(float value) {
-    return std::isfinite(value) ? recordValueText(value) : std::string("null");
+// A value's shortest text as a json number; infinities and NaN, which json
+// lacks, are null.
+std::string jsonValue(std::string_view text) {
+    const bool finite = text.find_first_of("in") == std::string_view::npos;
+    return finite ? std::string(text) : std::string("null");
 }
 
-void writeMoonFigures(std::ostream& out, const char* name, const MoonFigureTexts& moon) {
-    out << '"' << name << "\":{\"positionAngle\":" << jsonNumber(moon.positionAngle)
-        << ",\"separation\":" << jsonNumber(moon.separation)
-        << ",\"xDM\":" << jsonNumber(moon.limbDistance)
-        << ",\"magnitude\":" << jsonNumber(moon.magnitude) << '}';
-}
-
-void writeMoonRecord(std::ostream& out, const char* name, const ephemeris::MoonPosition& moon) {
-    out << '"' << name << "\":{\"positionAngle\":" << jsonRecord(moon.positionAngle)
-        << ",\"separation\":" << jsonRecord(moon.separation)
-        << ",\"magnitude\":" << jsonRecord(moon.magnitude) << '}';
+template <std::size_t count>
+void writeObject(std::ostream& out, const std::array<TableColumn, count>& columns,
+                 const std::array<std::string, count>& fields) {
+    for (std::size_t i = 0; i < count; ++i) {
+        out << (i == 0 ? "{\"" : ",\"") << columns[i].name << "\":";
+        switch (columns[i].kind) {
+        case FieldKind::text: out << '"' << fields[i] << '"'; break;
+        case FieldKind::figure: out << jsonFigure(fields[i]); break;
+        case FieldKind::value: out << jsonValue(fields[i]); break;
+        }
+    }
+    out << '}';
 }
 
 // Opens the array at once and puts a comma before every element but the first.
@@ -69,27 +72,8 @@ class JsonRowWriter final : public RowWriter {
 public:
     JsonRowWriter(bool withSeconds, std::ostream& out) : withSeconds_(withSeconds), array_(out) {}
 
-    void writeRow(const MomentPositions& p) override {
-        const FigureTexts t = figureTextsOf(p);
-        const ephemeris::MarsOrientation& o = p.sky.orientation;
-        std::ostream& out = array_.element();
-        out << "{\"ut\":\"" << formatUtMoment(p.moment, withSeconds_) << "\",";
-        writeMoonFigures(out, "phobos", t.phobos);
-        out << ',';
-        writeMoonFigures(out, "deimos", t.deimos);
-        out << ",\"subEarthLongitude\":" << jsonNumber(t.subEarthLongitude)
-            << ",\"subEarthLatitude\":" << jsonNumber(t.subEarthLatitude)
-            << ",\"polePositionAngle\":" << jsonNumber(t.polePositionAngle)
-            << ",\"poleLimbDistance\":" << jsonNumber(t.poleLimbDistance)
-            << ",\"distance\":" << jsonNumber(t.distance) << ",\"record\":{";
-        writeMoonRecord(out, "phobos", p.sky.phobos);
-        out << ',';
-        writeMoonRecord(out, "deimos", p.sky.deimos);
-        out << ",\"subEarthLongitude\":" << jsonRecord(o.subEarthLongitude)
-            << ",\"subEarthLatitude\":" << jsonRecord(o.subEarthLatitude)
-            << ",\"polePositionAngle\":" << jsonRecord(o.polePositionAngle)
-            << ",\"poleLimbDistance\":" << jsonRecord(o.poleLimbDistance)
-            << ",\"distance\":" << jsonRecord(p.sky.mars.distance) << "}}";
+    void writeRow(const MomentPositions& positions) override {
+        writeObject(array_.element(), rowColumns, rowFieldsOf(positions, withSeconds_));
     }
 
     void finish() override { array_.close(); }
@@ -101,20 +85,10 @@ private:
 
 class JsonElongationWriter final : public ElongationWriter {
 public:
-    JsonElongationWriter(std::ostream& out) : array_(out) {}
+    explicit JsonElongationWriter(std::ostream& out) : array_(out) {}
 
     void writeElongation(const Elongation& elongation) override {
-        const MomentPositions& p = elongation.positions;
-        const ephemeris::MoonPosition& moon = p.moon(elongation.moon);
-        const MoonFigureTexts t = moonFigureTextsOf(moon, p.sky.mars);
-        array_.element() << "{\"moon\":\"" << moonName(elongation.moon) << "\",\"ut\":\""
-                         << formatUtMoment(p.moment, false) << "\",\"side\":\""
-                         << sideName(elongation.side)
-                         << "\",\"positionAngle\":" << jsonNumber(t.positionAngle)
-                         << ",\"separation\":" << jsonNumber(t.separation)
-                         << ",\"xDM\":" << jsonNumber(t.limbDistance)
-                         << ",\"record\":{\"positionAngle\":" << jsonRecord(moon.positionAngle)
-                         << ",\"separation\":" << jsonRecord(moon.separation) << "}}";
+        writeObject(array_.element(), elongationColumns, elongationFieldsOf(elongation));
     }
 
     void finish() override { array_.close(); }

@@ -1,8 +1,6 @@
 #include "table/output_format.hpp"
 
-#include <array>
 #include <cassert>
-#include <charconv>
 
 namespace vantrill::table {
 
@@ -39,12 +37,5 @@ std::unique_ptr<ElongationWriter> makeElongationWriter(OutputFormat format, std:
 const char* moonName(Moon moon) { return moon == Moon::phobos ? "Phobos" : "Deimos"; }
 
 const char* sideName(Side side) { return side == Side::east ? "east" : "west"; }
-
-std::string recordValueText(float value) {
-    std::array<char, 32> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-    assert(result.ec == std::errc{});
-    return std::string(text.data(), result.ptr);
-}
 
 }  // namespace vantrill::table

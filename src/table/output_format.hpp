@@ -11,8 +11,8 @@ namespace vantrill::table {
 
 enum class OutputFormat {
     text,  // aligned columns under a header
-    csv,   // the same columns, then the unrounded record values
-    json,  // an array of objects, one a line
+    csv,   // the columns of table_columns.hpp, one line each
+    json,  // the same as an array of objects, one a line
     svg,   // the tracker chart
 };
 
@@ -47,8 +47,5 @@ std::unique_ptr<ElongationWriter> makeJsonElongationWriter(std::ostream& out);
 // Names as the outputs write them: "Phobos", "Deimos"; "east", "west".
 const char* moonName(Moon moon);
 const char* sideName(Side side);
-
-// The shortest text that reads back as the same single value.
-std::string recordValueText(float value);
 
 }  // namespace vantrill::table

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "table/elongation_kind.hpp"
 #include "table/output_format.hpp"
 #include "table/ut_moment.hpp"
 
@@ -11,15 +12,29 @@ namespace vantrill::table {
 struct TableRequest {
     UtMoment from;                     // first moment
     UtMoment to;                       // last moment, not before from
-    std::int64_t stepSeconds = 600;    // between the rows and the chart's samples
+    std::int64_t stepSeconds = 600;    // between the rows
     OutputFormat format = OutputFormat::text;
     bool elongations = false;          // list the greatest elongations instead of rows
+    ElongationKind elongationKind = ElongationKind::separation;
+};
+
+// The most rows a table, or points a chart, may have: far more than a year
+// of one-minute rows, far fewer than would fill a disk.
+struct RequestLimits {
+    static constexpr std::int64_t maximumRows = 10'000'000;
 };
 
 // Whether the moments of the rows need their seconds to be told apart.
 inline bool momentsNeedSeconds(const TableRequest& request) {
     return request.from.seconds % MomentLimits::secondsPerMinute != 0 ||
            request.stepSeconds % MomentLimits::secondsPerMinute != 0;
+}
+
+// The number of rows from request.from to request.to in steps of
+// request.stepSeconds: the first moment and every step that does not pass
+// the last.
+inline std::int64_t rowCount(const TableRequest& request) {
+    return (request.to.seconds - request.from.seconds) / request.stepSeconds + 1;
 }
 
 }  // namespace vantrill::table

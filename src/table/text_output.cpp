@@ -1,4 +1,5 @@
 // The text format: aligned columns under a two-line header.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -26,11 +27,17 @@ std::size_t shownLength(std::string_view text) {
 }
 
 void writeRightAligned(std::ostream& out, std::string_view text, std::size_t width) {
+    constexpr std::string_view blanks = "                ";
     const std::size_t length = shownLength(text);
-    out << std::string(width > length ? width - length : 1, ' ') << text;
+    for (std::size_t fill = width > length ? width - length : 1; fill > 0;) {
+        const std::size_t part = std::min(fill, blanks.size());
+        out.write(blanks.data(), static_cast<std::streamsize>(part));
+        fill -= part;
+    }
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-constexpr std::array<Column, 13> rowColumns{{
+constexpr std::array<Column, 13> textRowColumns{{
     {"Phobos", "PA°", 6},
     {"", "sep\"", 6},
     {"", "xDM", 6},
@@ -50,7 +57,7 @@ constexpr std::array<Column, 13> rowColumns{{
 void writeRowHeader(std::ostream& out, std::size_t momentWidth) {
     std::string groups(momentWidth, ' ');
     std::size_t start = momentWidth;
-    for (const Column& column : rowColumns) {
+    for (const Column& column : textRowColumns) {
         if (!column.group.empty()) {
             groups.resize(start + 1, ' ');
             groups += column.group;
@@ -58,7 +65,7 @@ void writeRowHeader(std::ostream& out, std::size_t momentWidth) {
         start += column.width;
     }
     out << groups << '\n' << "UT" << std::string(momentWidth - 2, ' ');
-    for (const Column& column : rowColumns) {
+    for (const Column& column : textRowColumns) {
         writeRightAligned(out, column.heading, column.width);
     }
     out << '\n';
@@ -72,7 +79,7 @@ public:
 
     void writeRow(const MomentPositions& positions) override {
         const FigureTexts t = figureTextsOf(positions);
-        const std::array<const std::string*, rowColumns.size()> figures{
+        const std::array<const std::string*, textRowColumns.size()> figures{
             &t.phobos.positionAngle, &t.phobos.separation, &t.phobos.limbDistance,
             &t.phobos.magnitude,     &t.deimos.positionAngle, &t.deimos.separation,
             &t.deimos.limbDistance,  &t.deimos.magnitude,   &t.subEarthLongitude,
@@ -80,8 +87,8 @@ public:
             &t.distance};
         const std::string moment = formatUtMoment(positions.moment, withSeconds_);
         out_ << moment << std::string(momentWidth() - moment.size(), ' ');
-        for (std::size_t i = 0; i < rowColumns.size(); ++i) {
-            writeRightAligned(out_, *figures[i], rowColumns[i].width);
+        for (std::size_t i = 0; i < textRowColumns.size(); ++i) {
+            writeRightAligned(out_, *figures[i], textRowColumns[i].width);
         }
         out_ << '\n';
     }
@@ -95,7 +102,7 @@ private:
     std::ostream& out_;
 };
 
-constexpr std::array<Column, 3> elongationColumns{{
+constexpr std::array<Column, 3> textElongationColumns{{
     {"", "PA°", 6},
     {"", "sep\"", 6},
     {"", "xDM", 6},
@@ -105,7 +112,7 @@ class TextElongationWriter final : public ElongationWriter {
 public:
     TextElongationWriter(std::ostream& out) : out_(out) {
         out_ << "Moon    UT                Side";
-        for (const Column& column : elongationColumns) {
+        for (const Column& column : textElongationColumns) {
             writeRightAligned(out_, column.heading, column.width);
         }
         out_ << '\n';
@@ -116,9 +123,9 @@ public:
         const MoonFigureTexts t = moonFigureTextsOf(p.moon(elongation.moon), p.sky.mars);
         out_ << moonName(elongation.moon) << "  " << formatUtMoment(p.moment, false) << "  "
              << sideName(elongation.side);
-        writeRightAligned(out_, t.positionAngle, elongationColumns[0].width);
-        writeRightAligned(out_, t.separation, elongationColumns[1].width);
-        writeRightAligned(out_, t.limbDistance, elongationColumns[2].width);
+        writeRightAligned(out_, t.positionAngle, textElongationColumns[0].width);
+        writeRightAligned(out_, t.separation, textElongationColumns[1].width);
+        writeRightAligned(out_, t.limbDistance, textElongationColumns[2].width);
         out_ << '\n';
     }
 

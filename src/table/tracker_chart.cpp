@@ -1,40 +1,39 @@
 #include "table/tracker_chart.hpp"
 
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "ephemeris/body_constants.hpp"
+#include "table/chart_layout.hpp"
 #include "table/elongation_search.hpp"
 #include "table/figure_texts.hpp"
+#include "table/output_format.hpp"
 
 namespace vantrill::table {
 
 namespace {
 
-struct ChartLayout {
-    static constexpr double pixelsPerHour = 40;
-    static constexpr double pixelsPerDiameter = 80;
-    static constexpr double halfWidthDiameters = 4.5;  // either side of the centre
-    static constexpr double left = 150;                // room for the time labels
-    static constexpr double top = 110;                 // title, legend and scale
-    static constexpr double bottom = 30;
-    static constexpr double right = 30;
-    static constexpr double centreX = left + halfWidthDiameters * pixelsPerDiameter;
-    static constexpr double width = centreX + halfWidthDiameters * pixelsPerDiameter + right;
+struct ChartMarks {
     static constexpr std::size_t pointsPerPath = 512;
     static constexpr double markerRadius = 4;
-    static constexpr double labelGap = 7;  // pixels between a marker and its label
+    static constexpr double dayMarkerRadius = 2.5;
+    static constexpr double labelGap = 7;     // pixels between a marker and its label
+    static constexpr double dayLabelGap = 4;
+    static constexpr int scaleDiameters = 4;  // scale lines either side of the centre
+    static constexpr int dayLabelHours = 3;   // hours between a row of days' labels
 };
 
 constexpr const char* chartStyle =
     "text{font-family:sans-serif;font-size:12px;fill:#222}"
     ".title{font-size:16px;font-weight:bold}"
     ".date{font-weight:bold}"
+    ".small{font-size:9px}"
     ".hour{stroke:#e4e4e4;stroke-width:1}"
     ".day{stroke:#999;stroke-width:1}"
+    ".frame{fill:none;stroke:#999;stroke-width:1}"
     ".scale{stroke:#bbb;stroke-width:1;stroke-dasharray:2 4}"
     ".disc{fill:#e9b49a;fill-opacity:0.55}"
     ".centre{stroke:#b5532b;stroke-width:1}"
@@ -43,43 +42,76 @@ constexpr const char* chartStyle =
     ".phobos-mark{fill:#d9480f}.deimos-mark{fill:#1864ab}"
     ".phobos-label{fill:#a33a0c}.deimos-label{fill:#13508a}";
 
+// Pixels to a tenth.
 std::string number(double value) {
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%.1f", value);
-    return text.data();
+    std::array<char, 32> text;
+    const auto result =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 1);
+    return std::string(text.data(), result.ptr);
 }
 
-double hoursBetween(UtMoment from, UtMoment moment) {
-    return static_cast<double>(moment.seconds - from.seconds) /
-           static_cast<double>(MomentLimits::secondsPerHour);
+std::string twoDigits(int value) {
+    return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
 }
 
-double yOf(UtMoment from, UtMoment moment) {
-    return ChartLayout::top + hoursBetween(from, moment) * ChartLayout::pixelsPerHour;
+std::string timeOfDay(UtMoment moment) {
+    const CalendarMoment c = calendarMomentOf(moment);
+    return twoDigits(c.hour) + ":" + twoDigits(c.minute);
 }
 
-double xOf(double offsetDiameters) {
-    return ChartLayout::centreX + offsetDiameters * ChartLayout::pixelsPerDiameter;
-}
+std::string dateOf(UtMoment moment) { return formatUtMoment(moment, false).substr(0, 10); }
 
 const char* moonClass(Moon moon) { return moon == Moon::phobos ? "phobos" : "deimos"; }
 
+const char* kindText(ElongationKind kind) {
+    return kind == ElongationKind::separation
+               ? "greatest separation from the centre"
+               : "farthest east or west of the centre";
+}
+
+// The moments the curves are drawn through: the first of the range, every
+// whole multiple of chartSampleSeconds within it, and the last.
+class SampleMoments {
+public:
+    SampleMoments(UtMoment from, UtMoment to) : next_(from), to_(to) {}
+
+    bool done() const { return finished_; }
+    UtMoment current() const { return next_; }
+
+    void advance() {
+        if (next_ == to_) {
+            finished_ = true;
+            return;
+        }
+        const std::int64_t step = chartSampleSeconds;
+        const std::int64_t offset = ((next_.seconds % step) + step) % step;
+        next_.seconds = std::min(next_.seconds + step - offset, to_.seconds);
+    }
+
+private:
+    UtMoment next_;
+    UtMoment to_;
+    bool finished_ = false;
+};
+
 // One moon's curve, written in paths of bounded length; each path begins at
-// the last point of the one before, so the curve has no gaps.
+// the last point of the one before, so the curve has no gaps, until it is
+// broken at the end of a panel.
 class CurveWriter {
 public:
     CurveWriter(Moon moon, std::ostream& out) : moon_(moon), out_(out) {
-        points_.reserve(ChartLayout::pointsPerPath);
+        points_.reserve(ChartMarks::pointsPerPath);
     }
 
-    void add(double x, double y) {
-        points_.push_back({x, y});
-        if (points_.size() == ChartLayout::pointsPerPath) {
+    void add(ChartPoint point) {
+        points_.push_back(point);
+        if (points_.size() == ChartMarks::pointsPerPath) {
             flush();
             points_.push_back(last_);
         }
     }
 
+    // Writes what is held; the next point starts a new path.
     void flush() {
         if (points_.size() > 1) {
             out_ << "<path class=\"" << moonClass(moon_) << "\" d=\"";
@@ -95,142 +127,218 @@ public:
     }
 
 private:
-    struct Point {
-        double x = 0;
-        double y = 0;
-    };
-
     Moon moon_;
     std::ostream& out_;
-    std::vector<Point> points_;
-    Point last_;
+    std::vector<ChartPoint> points_;
+    ChartPoint last_;
 };
 
-void writeFrame(const TableRequest& request, double height, std::ostream& out) {
-    const double plotTop = ChartLayout::top;
-    const double plotBottom = height - ChartLayout::bottom;
-    const double plotLeft = xOf(-ChartLayout::halfWidthDiameters);
-    const double plotRight = xOf(ChartLayout::halfWidthDiameters);
+void writeHeading(const TableRequest& request, const ChartLayout& layout, std::ostream& out) {
+    const bool seconds = request.from.seconds % MomentLimits::secondsPerMinute != 0 ||
+                         request.to.seconds % MomentLimits::secondsPerMinute != 0;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << number(ChartLayout::width)
-        << "\" height=\"" << number(height) << "\" viewBox=\"0 0 " << number(ChartLayout::width)
-        << ' ' << number(height) << "\">\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << number(layout.width())
+        << "\" height=\"" << number(layout.height()) << "\" viewBox=\"0 0 "
+        << number(layout.width()) << ' ' << number(layout.height()) << "\">\n"
         << "<style>" << chartStyle << "</style>\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n"
-        << "<text class=\"title\" x=\"20\" y=\"28\">Phobos and Deimos east and west of Mars</text>\n"
-        << "<text x=\"20\" y=\"48\">" << formatUtMoment(request.from, momentsNeedSeconds(request))
-        << " to " << formatUtMoment(request.to, momentsNeedSeconds(request))
-        << " UT; offsets in Mars diameters from the centre of the disc; "
-           "dots mark the greatest elongations</text>\n"
-        << "<path class=\"phobos\" d=\"M20 66 L50 66\"/><text x=\"56\" y=\"70\">Phobos</text>\n"
-        << "<path class=\"deimos\" d=\"M120 66 L150 66\"/><text x=\"156\" y=\"70\">Deimos</text>\n"
-        << "<rect class=\"disc\" x=\"220\" y=\"60\" width=\"30\" height=\"12\"/>"
-           "<text x=\"256\" y=\"70\">disc of Mars</text>\n";
-    out << "<rect class=\"disc\" x=\"" << number(xOf(-0.5)) << "\" y=\"" << number(plotTop)
-        << "\" width=\"" << number(ChartLayout::pixelsPerDiameter) << "\" height=\""
-        << number(plotBottom - plotTop) << "\"/>\n";
-    for (int diameters = -4; diameters <= 4; ++diameters) {
-        const double x = xOf(diameters);
-        out << "<line class=\"" << (diameters == 0 ? "centre" : "scale") << "\" x1=\""
-            << number(x) << "\" y1=\"" << number(plotTop) << "\" x2=\"" << number(x)
-            << "\" y2=\"" << number(plotBottom) << "\"/>"
-            << "<text x=\"" << number(x) << "\" y=\"" << number(plotTop - 8)
-            << "\" text-anchor=\"middle\">" << std::abs(diameters) << "</text>\n";
-    }
-    out << "<text x=\"" << number(plotLeft) << "\" y=\"" << number(plotTop - 26)
-        << "\">\u2190 west</text>"
-        << "<text x=\"" << number(plotRight) << "\" y=\"" << number(plotTop - 26)
-        << "\" text-anchor=\"end\">east \u2192</text>\n";
+        << "<text class=\"title\" x=\"20\" y=\"28\">Phobos and Deimos east and west of Mars, "
+        << formatUtMoment(request.from, seconds) << " to " << formatUtMoment(request.to, seconds)
+        << " UT</text>\n"
+        << "<text x=\"20\" y=\"48\">Across: each moon's offset from the centre of Mars, in Mars "
+           "diameters, east to the right. Down: time, UT.</text>\n"
+        << "<text x=\"20\" y=\"66\">Not the panel's xDM, which counts from the limb. Dots: "
+           "greatest elongations (" << kindText(request.elongationKind) << ").</text>\n"
+        << "<path class=\"phobos\" d=\"M20 86 L50 86\"/><text x=\"56\" y=\"90\">Phobos</text>\n"
+        << "<path class=\"deimos\" d=\"M120 86 L150 86\"/><text x=\"156\" y=\"90\">Deimos</text>\n"
+        << "<rect class=\"disc\" x=\"220\" y=\"80\" width=\"30\" height=\"12\"/>"
+           "<text x=\"256\" y=\"90\">disc of Mars</text>\n";
 }
 
-// A line and a label at every whole hour; the date at the first and at each
-// midnight.
-void writeTimeScale(const TableRequest& request, std::ostream& out) {
+void writeVerticalLine(std::ostream& out, const char* style, double x, double top, double bottom) {
+    out << "<line class=\"" << style << "\" x1=\"" << number(x) << "\" y1=\"" << number(top)
+        << "\" x2=\"" << number(x) << "\" y2=\"" << number(bottom) << "\"/>";
+}
+
+void writeHourLine(std::ostream& out, const char* style, double left, double right, double y) {
+    out << "<line class=\"" << style << "\" x1=\"" << number(left) << "\" y1=\"" << number(y)
+        << "\" x2=\"" << number(right) << "\" y2=\"" << number(y) << "\"/>";
+}
+
+void writeText(std::ostream& out, const char* style, double x, double y, const char* anchor,
+               const std::string& text) {
+    out << "<text" << (style[0] != '\0' ? std::string(" class=\"") + style + "\"" : "")
+        << " x=\"" << number(x) << "\" y=\"" << number(y) << "\" text-anchor=\"" << anchor << "\">"
+        << text << "</text>";
+}
+
+// The disc band, the centre and the scale lines of a panel from `top` to
+// `bottom`.
+void writeDiscAndScale(const ChartLayout& layout, const ChartPanel& panel, double top,
+                       double bottom, std::ostream& out) {
+    const double disc = layout.point(panel, panel.origin, -0.5).x;
+    out << "<rect class=\"disc\" x=\"" << number(disc) << "\" y=\"" << number(top)
+        << "\" width=\"" << number(layout.pixelsPerDiameter()) << "\" height=\""
+        << number(bottom - top) << "\"/>\n";
+    for (int diameters = -ChartMarks::scaleDiameters; diameters <= ChartMarks::scaleDiameters;
+         ++diameters) {
+        const double x = layout.point(panel, panel.origin, diameters).x;
+        writeVerticalLine(out, diameters == 0 ? "centre" : "scale", x, top, bottom);
+        if (!layout.byDay()) {
+            writeText(out, "", x, top - 8, "middle", std::to_string(std::abs(diameters)));
+        }
+    }
+    out << '\n';
+}
+
+// The tall column: a line and a label at every whole hour; the date at the
+// first and at each midnight; the scale's numbers and its directions.
+void writeColumnFrame(const TableRequest& request, const ChartLayout& layout,
+                      std::ostream& out) {
+    const ChartPanel panel = layout.panel(0);
+    const double left = panel.left;
+    const double right = left + layout.panelWidth();
+    writeDiscAndScale(layout, panel, panel.top, panel.top + panel.height, out);
+    writeText(out, "", left, panel.top - 26, "start", "\u2190 west");
+    writeText(out, "", right, panel.top - 26, "end", "east \u2192");
+    out << '\n';
     const std::int64_t hour = MomentLimits::secondsPerHour;
-    std::int64_t tick = request.from.seconds - request.from.seconds % hour;
+    std::int64_t tick = request.from.seconds - ((request.from.seconds % hour) + hour) % hour;
     if (tick < request.from.seconds) {
         tick += hour;
     }
     bool first = true;
-    const double x1 = xOf(-ChartLayout::halfWidthDiameters);
-    const double x2 = xOf(ChartLayout::halfWidthDiameters);
     for (; tick <= request.to.seconds; tick += hour) {
         const UtMoment moment{tick};
-        const CalendarMoment c = calendarMomentOf(moment);
-        const bool midnight = c.hour == 0;
-        const double y = yOf(request.from, moment);
-        std::array<char, 32> label{};
-        std::snprintf(label.data(), label.size(), "%02d:%02d", c.hour, c.minute);
-        out << "<line class=\"" << (midnight ? "day" : "hour") << "\" x1=\"" << number(x1)
-            << "\" y1=\"" << number(y) << "\" x2=\"" << number(x2) << "\" y2=\"" << number(y)
-            << "\"/><text x=\"" << number(x1 - 8) << "\" y=\"" << number(y + 4)
-            << "\" text-anchor=\"end\">" << label.data() << "</text>";
+        const bool midnight = calendarMomentOf(moment).hour == 0;
+        const double y = layout.point(panel, moment, 0).y;
+        writeHourLine(out, midnight ? "day" : "hour", left, right, y);
+        writeText(out, "", left - 8, y + 4, "end", timeOfDay(moment));
         if (midnight || first) {
-            std::array<char, 32> date{};
-            std::snprintf(date.data(), date.size(), "%04d-%02d-%02d", c.year, c.month, c.day);
-            out << "<text class=\"date\" x=\"" << number(x1 - 52) << "\" y=\"" << number(y + 4)
-                << "\" text-anchor=\"end\">" << date.data() << "</text>";
+            writeText(out, "date", left - 52, y + 4, "end", dateOf(moment));
         }
         out << '\n';
         first = false;
     }
 }
 
-void writeCurves(const TableRequest& request, std::ostream& out) {
+// A panel per day: its frame, its date above it, a line at every hour and,
+// left of each row, the time of day every few hours.
+void writeDayFrames(const ChartLayout& layout, std::ostream& out) {
+    const double dayHeight = layout.panel(0).height;
+    for (std::int64_t index = 0; index < layout.panelCount(); ++index) {
+        const ChartPanel panel = layout.panel(index);
+        const double left = panel.left;
+        const double right = left + layout.panelWidth();
+        const double bottom = panel.top + dayHeight;
+        writeDiscAndScale(layout, panel, panel.top, bottom, out);
+        for (int hour = 1; hour < 24; ++hour) {
+            writeHourLine(out, hour % 6 == 0 ? "day" : "hour", left, right,
+                          panel.top + hour * layout.pixelsPerHour());
+        }
+        out << "<rect class=\"frame\" x=\"" << number(left) << "\" y=\"" << number(panel.top)
+            << "\" width=\"" << number(layout.panelWidth()) << "\" height=\"" << number(dayHeight)
+            << "\"/>";
+        writeText(out, "date", left, panel.top - 7, "start", dateOf(panel.origin));
+        writeText(out, "small", right, panel.top - 7, "end", "W \u2190 \u2192 E");
+        out << '\n';
+        if (index % ChartLayout::daysPerRow == 0) {
+            for (int hour = 0; hour <= 24; hour += ChartMarks::dayLabelHours) {
+                writeText(out, "small", left - 6, panel.top + hour * layout.pixelsPerHour() + 3,
+                          "end", twoDigits(hour) + ":00");
+            }
+            out << '\n';
+        }
+    }
+}
+
+void writeCurves(const TableRequest& request, const ChartLayout& layout, std::ostream& out,
+                 const ProgressReport& reached) {
     CurveWriter phobos(Moon::phobos, out);
     CurveWriter deimos(Moon::deimos, out);
     MomentPositions positions;
-    for (UtMoment moment = request.from; moment <= request.to;
-         moment.seconds += request.stepSeconds) {
+    std::int64_t panelIndex = 0;
+    ChartPanel panel = layout.panel(0);
+    for (SampleMoments samples(request.from, request.to); !samples.done(); samples.advance()) {
+        const UtMoment moment = samples.current();
         computeMomentPositions(moment, positions);
-        const double y = yOf(request.from, moment);
-        phobos.add(xOf(eastOffsetInDiameters(positions, Moon::phobos)), y);
-        deimos.add(xOf(eastOffsetInDiameters(positions, Moon::deimos)), y);
+        const double phobosOffset = eastOffsetInDiameters(positions, Moon::phobos);
+        const double deimosOffset = eastOffsetInDiameters(positions, Moon::deimos);
+        if (const std::int64_t index = layout.panelOf(moment); index != panelIndex) {
+            // A midnight ends the day before as well as opening its own.
+            if (moment == layout.panel(index).origin) {
+                phobos.add(layout.point(panel, moment, phobosOffset));
+                deimos.add(layout.point(panel, moment, deimosOffset));
+            }
+            phobos.flush();
+            deimos.flush();
+            panelIndex = index;
+            panel = layout.panel(index);
+        }
+        phobos.add(layout.point(panel, moment, phobosOffset));
+        deimos.add(layout.point(panel, moment, deimosOffset));
+        if (reached) {
+            reached(moment);
+        }
     }
     phobos.flush();
     deimos.flush();
 }
 
-void writeElongationMark(const Elongation& elongation, const TableRequest& request,
+void writeElongationMark(const Elongation& elongation, const ChartLayout& layout,
                          std::ostream& out) {
     const MomentPositions& p = elongation.positions;
-    const double x = xOf(eastOffsetInDiameters(p, elongation.moon));
-    const double y = yOf(request.from, p.moment);
+    const ChartPanel panel = layout.panel(layout.panelOf(p.moment));
+    const ChartPoint at = layout.point(panel, p.moment, eastOffsetInDiameters(p, elongation.moon));
     const MoonFigureTexts t = moonFigureTextsOf(p.moon(elongation.moon), p.sky.mars);
-    const CalendarMoment c = calendarMomentOf(p.moment);
-    std::array<char, 16> minute{};
-    std::snprintf(minute.data(), minute.size(), "%02d:%02d", c.hour, c.minute);
     const bool east = elongation.side == Side::east;
+    // In a day's narrow panel Deimos' labels go inwards, to stay inside it.
+    const bool outwards = !layout.byDay() || elongation.moon == Moon::phobos;
+    const bool right = east == outwards;
+    const double gap = layout.byDay() ? ChartMarks::dayLabelGap : ChartMarks::labelGap;
     const char* name = moonClass(elongation.moon);
     out << "<g><title>" << moonName(elongation.moon) << ", greatest "
         << (east ? "eastern" : "western") << " elongation " << formatUtMoment(p.moment, false)
         << " UT: position angle " << t.positionAngle << "\u00b0, separation " << t.separation
-        << "\u2033, " << t.limbDistance << " xDM</title>"
-        << "<circle class=\"" << name << "-mark\" cx=\"" << number(x) << "\" cy=\"" << number(y)
-        << "\" r=\"" << number(ChartLayout::markerRadius) << "\"/>"
-        << "<text class=\"" << name << "-label\" x=\""
-        << number(east ? x + ChartLayout::labelGap : x - ChartLayout::labelGap) << "\" y=\""
-        << number(y + 4) << "\" text-anchor=\"" << (east ? "start" : "end") << "\">"
-        << minute.data() << "</text></g>\n";
+        << "\u2033 from the centre, " << t.limbDistance << " Mars diameters from the limb (xDM)"
+        << "</title><circle class=\"" << name << "-mark\" cx=\"" << number(at.x) << "\" cy=\""
+        << number(at.y) << "\" r=\""
+        << number(layout.byDay() ? ChartMarks::dayMarkerRadius : ChartMarks::markerRadius)
+        << "\"/>";
+    const std::string labelClass =
+        std::string(name) + "-label" + (layout.byDay() ? " small" : "");
+    writeText(out, labelClass.c_str(), right ? at.x + gap : at.x - gap,
+              at.y + (layout.byDay() ? 3 : 4), right ? "start" : "end", timeOfDay(p.moment));
+    out << "</g>\n";
 }
 
 }  // namespace
 
-double eastOffsetInDiameters(const MomentPositions& positions, Moon moon) {
-    const ephemeris::MoonPosition& position = positions.moon(moon);
-    const double diameter = ephemeris::bodyConstants.marsDiameterAt1Au /
-                            static_cast<double>(positions.sky.mars.distance);
-    return position.separation * std::sin(static_cast<double>(position.positionAngle)) / diameter;
+std::int64_t chartPointCount(UtMoment from, UtMoment to) {
+    constexpr std::int64_t curves = 2;
+    return curves * ((to.seconds - from.seconds) / chartSampleSeconds + 2);
 }
 
-void writeTrackerChart(const TableRequest& request, std::ostream& out) {
-    const double height = yOf(request.from, request.to) + ChartLayout::bottom;
-    writeFrame(request, height, out);
-    writeTimeScale(request, out);
-    writeCurves(request, out);
-    findElongations(request.from, request.to, [&](const Elongation& elongation) {
-        writeElongationMark(elongation, request, out);
-    });
+double eastOffsetInDiameters(const MomentPositions& positions, Moon moon) {
+    const double diameter = ephemeris::bodyConstants.marsDiameterAt1Au /
+                            static_cast<double>(positions.sky.mars.distance);
+    return eastOffsetArcseconds(positions.moon(moon)) / diameter;
+}
+
+void writeTrackerChart(const TableRequest& request, std::ostream& out,
+                       const ProgressReport& reached) {
+    const ChartLayout layout(request.from, request.to);
+    writeHeading(request, layout, out);
+    if (layout.byDay()) {
+        writeDayFrames(layout, out);
+    } else {
+        writeColumnFrame(request, layout, out);
+    }
+    writeCurves(request, layout, out, reached);
+    findElongations(request.from, request.to, request.elongationKind,
+                    [&](const Elongation& elongation) {
+                        writeElongationMark(elongation, layout, out);
+                    });
     out << "</svg>\n";
     out.flush();
 }

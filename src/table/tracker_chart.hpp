@@ -2,20 +2,34 @@
 // time, as an SVG picture.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 
 #include "table/moment_positions.hpp"
 #include "table/table_request.hpp"
+#include "table/write_table.hpp"
 
 namespace vantrill::table {
 
-// Time runs down the page in UT at a fixed scale; east is to the right, as
-// in the telescope view. Mars' disc is the band one diameter wide in the
-// middle; the curves join the moons' offsets at the request's steps, and
-// every greatest elongation in the range is marked with its minute. The
-// picture is streamed: its size follows from the range before any point is
-// computed, and the curves go out in pieces of bounded length.
-void writeTrackerChart(const TableRequest& request, std::ostream& out);
+// The chart samples the moons on its own, at every whole multiple of this
+// step of UT and at both ends of the range: Phobos, the faster moon, moves
+// through less than 2 degrees of its orbit in it, so the curves follow the
+// motion to well under a pixel whatever the range.
+inline constexpr std::int64_t chartSampleSeconds = 2 * MomentLimits::secondsPerMinute;
+
+// The points of both curves of the chart of a range: what limits its size.
+std::int64_t chartPointCount(UtMoment from, UtMoment to);
+
+// Time runs down the page in UT (ChartLayout: one tall column for up to two
+// days, one panel per UT day beyond); east is to the right, as in the
+// telescope view, and across the page runs each moon's offset from the
+// centre of Mars in Mars diameters. Mars' disc is the band one diameter
+// wide in the middle. Every greatest elongation of request.elongationKind in
+// the range is marked with its minute. The picture is streamed: its size
+// follows from the range before any point is computed, and the curves go
+// out in pieces of bounded length. `reached` is told each sampled moment.
+void writeTrackerChart(const TableRequest& request, std::ostream& out,
+                       const ProgressReport& reached = {});
 
 // The moon's offset from Mars' centre towards the east (negative: west), in
 // apparent diameters of Mars.

@@ -42,6 +42,18 @@ refuses "unknown format 'xml'" --from "$from" --to "$to" --format xml
 refuses "unknown option '--colour'" --from "$from" --to "$to" --colour
 refuses "unexpected argument 'now'" now
 refuses "--step needs a value" --from "$from" --to "$to" --step
+refuses "--from is given twice" --from "$from" --to "$to" --from "$from"
+refuses "--elongations is given twice" --from "$from" --to "$to" --elongations --elongations=east-west
+refuses "--elongations: unknown kind 'north'" --from "$from" --to "$to" --elongations=north
+refuses "--step does not apply to --elongations" --from "$from" --to "$to" --elongations --step 1m
+refuses "--step does not apply to the svg chart" --from "$from" --to "$to" --format svg --step 6h
+# Requests too large to be meant are refused before anything is computed,
+# saying how large they would have been and how to ask for less.
+refuses "would give 105,190,561 rows, more than the 10,000,000 a table may have; ask for a shorter range or a longer step (--step 11m or more for this range)" \
+    --from 1900-01-01T00:00 --to 2100-01-01T00:00 --step 1m
+refuses "would give 315,569,519,941 rows" --from 0000-01-01T00:00 --to 9999-12-31T23:59 --step 1s
+refuses "the chart of this range would have 52,596,004 points, more than the 10,000,000 a chart may have; ask for a range of at most 6944 days" \
+    --from 2000-01-01T00:00 --to 2100-01-01T00:00 --format svg
 
 "$program" --help >"$scratch/out" 2>"$scratch/err" || fail "--help: exit status $?"
 grep -q "^Usage: vantrill-table" "$scratch/out" || fail "--help: no usage line"
@@ -49,6 +61,20 @@ grep -q "^Usage: vantrill-table" "$scratch/out" || fail "--help: no usage line"
 
 "$program" --version >"$scratch/out" 2>&1 || fail "--version: exit status $?"
 grep -Eq "^vantrill-table [0-9]+\.[0-9]+\.[0-9]+$" "$scratch/out" || fail "--version: $(cat "$scratch/out")"
+
+"$program" --help >"$scratch/out" 2>&1
+for column in ut phobos_limb_distance_diam record_distance_au east_offset_arcsec \
+    "east-west:" "separation:"; do
+    grep -qF -- "$column" "$scratch/out" || fail "--help does not name $column"
+done
+
+# Elongations are listed up to both ends of the calendar.
+"$program" --from 0000-01-01T00:00 --to 0000-01-02T00:00 --elongations >"$scratch/out" 2>"$scratch/err" ||
+    fail "elongations at the calendar's start: exit status $?"
+grep -q "^Phobos  0000-01-01T" "$scratch/out" || fail "elongations at the calendar's start: $(cat "$scratch/out")"
+"$program" --from 9999-12-30T00:00 --to 9999-12-31T23:59 --elongations=east-west --format csv \
+    >"$scratch/out" 2>"$scratch/err" || fail "elongations at the calendar's end: exit status $?"
+grep -q "^Deimos,9999-12-3" "$scratch/out" || fail "elongations at the calendar's end: $(cat "$scratch/out")"
 
 # A good request still works: a header of two lines and 145 rows.
 "$program" --from "$from" --to "$to" --step 10m >"$scratch/out" 2>"$scratch/err" ||

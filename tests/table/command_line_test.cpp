@@ -25,14 +25,51 @@ TEST(TableCommandLine, ReadsARequest) {
     EXPECT_TRUE(momentsNeedSeconds(line.request));
 }
 
-TEST(TableCommandLine, DefaultsToTenMinuteTextRowsAndLetsALaterOptionWin) {
-    const CommandLine line = read({"--from", "2025-01-16T00:00", "--to", "2025-01-16T00:00",
-                                   "--format", "svg", "--format", "text", "--elongations"});
+TEST(TableCommandLine, DefaultsToTenMinuteTextRows) {
+    const CommandLine line = read({"--from", "2025-01-16T00:00", "--to", "2025-01-16T00:00"});
     ASSERT_EQ(line.action, CommandLine::Action::run) << line.problem;
     EXPECT_EQ(line.request.stepSeconds, 600);
     EXPECT_EQ(line.request.format, OutputFormat::text);
-    EXPECT_TRUE(line.request.elongations);
+    EXPECT_FALSE(line.request.elongations);
     EXPECT_FALSE(momentsNeedSeconds(line.request));
+}
+
+TEST(TableCommandLine, ReadsTheKindOfElongations) {
+    const struct {
+        std::vector<std::string_view> extra;
+        bool listed;
+        ElongationKind kind;
+    } cases[] = {
+        {{"--elongations"}, true, ElongationKind::separation},
+        {{"--elongations=separation"}, true, ElongationKind::separation},
+        {{"--elongations=east-west", "--format", "csv"}, true, ElongationKind::eastWest},
+        {{"--format=svg"}, false, ElongationKind::separation},
+        {{"--format=svg", "--elongations=east-west"}, false, ElongationKind::eastWest},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string_view> arguments{"--from", "2025-01-16T00:00", "--to",
+                                                "2025-01-17T00:00"};
+        arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+        const CommandLine line = readCommandLine(arguments);
+        ASSERT_EQ(line.action, CommandLine::Action::run) << line.problem;
+        EXPECT_EQ(line.request.elongations, c.listed) << c.extra.front();
+        EXPECT_EQ(line.request.elongationKind, c.kind) << c.extra.front();
+    }
+}
+
+TEST(TableCommandLine, TakesTablesUpToTheLimitAndElongationsOverTheWholeCalendar) {
+    // 10,000,000 rows exactly: 9,999,999 steps of a minute.
+    const CommandLine largest = read({"--from", "2000-01-01T00:00", "--to", "2019-01-05T10:39",
+                                      "--step", "1m"});
+    ASSERT_EQ(largest.action, CommandLine::Action::run) << largest.problem;
+    EXPECT_EQ(rowCount(largest.request), RequestLimits::maximumRows);
+    const CommandLine oneMore = read({"--from", "2000-01-01T00:00", "--to", "2019-01-05T10:40",
+                                      "--step", "1m"});
+    EXPECT_EQ(oneMore.action, CommandLine::Action::refuse);
+    EXPECT_NE(oneMore.problem.find("10,000,001 rows"), std::string::npos) << oneMore.problem;
+    const CommandLine calendar = read({"--from", "0000-01-01T00:00", "--to", "9999-12-31T23:59",
+                                       "--elongations"});
+    EXPECT_EQ(calendar.action, CommandLine::Action::run) << calendar.problem;
 }
 
 TEST(TableCommandLine, HelpAndVersionWinOverEverythingElse) {
@@ -64,8 +101,21 @@ TEST(TableCommandLine, RefusesBadInputNamingWhatIsWrong) {
         {{"--from", from, "--to", to, "-x"}, "unknown option '-x'"},
         {{"--from", from, "--to", to, "extra"}, "unexpected argument 'extra'"},
         {{"--from", from, "--to"}, "--to needs a value"},
-        {{"--from", from, "--to", to, "--elongations=yes"}, "--elongations takes no value"},
-        {{"--from", from, "--to", to, "--elongations", "--format", "svg"}, "--elongations lists"},
+        {{"--from", from, "--to", to, "--elongations=yes"}, "--elongations: unknown kind 'yes'"},
+        {{"--from", from, "--to", to, "--from", from}, "--from is given twice"},
+        {{"--from", from, "--to", to, "--format", "csv", "--format=json"}, "--format is given twice"},
+        {{"--from", from, "--to", to, "--elongations", "--elongations"}, "--elongations is given twice"},
+        {{"--from", from, "--to", to, "--elongations", "--step", "1m"},
+         "--step does not apply to --elongations"},
+        {{"--from", from, "--to", to, "--step", "6h", "--format", "svg"},
+         "--step does not apply to the svg chart"},
+        {{"--from", "1900-01-01T00:00", "--to", "2100-01-01T00:00", "--step", "1m"},
+         "would give 105,190,561 rows, more than the 10,000,000 a table may have; ask for a "
+         "shorter range or a longer step (--step 11m or more"},
+        {{"--from", "0000-01-01T00:00", "--to", "9999-12-31T23:59", "--step", "1s"},
+         "315,569,519,941 rows"},
+        {{"--from", "2000-01-01T00:00", "--to", "2100-01-01T00:00", "--format", "svg"},
+         "the chart of this range would have 52,596,004 points, more than the 10,000,000"},
     };
     for (const Case& c : cases) {
         const CommandLine line = readCommandLine(c.arguments);

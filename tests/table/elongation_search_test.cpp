@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -26,9 +27,10 @@ class ElongationSearchTest : public ::testing::Test {
 protected:
     UtMoment at(const char* text) const { return *readUtMoment(text).moment; }
 
-    std::vector<Found> search(UtMoment from, UtMoment to) const {
+    std::vector<Found> search(UtMoment from, UtMoment to,
+                              ElongationKind kind = ElongationKind::separation) const {
         std::vector<Found> found;
-        findElongations(from, to, [&](const Elongation& e) {
+        findElongations(from, to, kind, [&](const Elongation& e) {
             found.push_back({e.moon, e.positions.moment.seconds / 60});
         });
         return found;
@@ -40,27 +42,37 @@ protected:
         return positions.moon(moon).separation;
     }
 
+    // The quantity each kind maximises, from the records: the separation,
+    // or the size of the east-west offset.
+    static double measureOf(const ephemeris::MoonPosition& moon, ElongationKind kind) {
+        const double separation = moon.separation;
+        return kind == ElongationKind::separation
+                   ? separation
+                   : std::abs(separation * std::sin(static_cast<double>(moon.positionAngle)));
+    }
+
     // Every minute of the range, each compared with every minute of the
     // window on either side: greater than all before, not smaller than all
     // after. Merged in time order, Phobos first at the same minute.
-    std::vector<Found> scanEveryMinute(UtMoment from, UtMoment to) const {
+    std::vector<Found> scanEveryMinute(UtMoment from, UtMoment to,
+                                       ElongationKind kind = ElongationKind::separation) const {
         const std::int64_t first = from.seconds / 60;
         const std::int64_t last = to.seconds / 60;
         const std::int64_t reach = elongationWindowMinutes(Moon::deimos);
-        std::vector<float> phobos;
-        std::vector<float> deimos;
+        std::vector<double> phobos;
+        std::vector<double> deimos;
         MomentPositions positions;
         for (std::int64_t minute = first - reach; minute <= last + reach; ++minute) {
             computeMomentPositions(UtMoment{minute * 60}, positions);
-            phobos.push_back(positions.sky.phobos.separation);
-            deimos.push_back(positions.sky.deimos.separation);
+            phobos.push_back(measureOf(positions.sky.phobos, kind));
+            deimos.push_back(measureOf(positions.sky.deimos, kind));
         }
         std::vector<Found> found;
         for (std::int64_t minute = first; minute <= last; ++minute) {
             for (const Moon moon : {Moon::phobos, Moon::deimos}) {
-                const std::vector<float>& s = moon == Moon::phobos ? phobos : deimos;
+                const std::vector<double>& s = moon == Moon::phobos ? phobos : deimos;
                 const auto index = [&](std::int64_t m) { return static_cast<std::size_t>(m - first + reach); };
-                const float here = s[index(minute)];
+                const double here = s[index(minute)];
                 const std::int64_t window = elongationWindowMinutes(moon);
                 bool greatest = true;
                 for (std::int64_t m = minute - window; m <= minute + window && greatest; ++m) {
@@ -85,9 +97,53 @@ TEST_F(ElongationSearchTest, FindsWhatAScanOfEveryMinuteFinds) {
     for (const char* start : starts) {
         const UtMoment from = at(start);
         const UtMoment to{from.seconds + 3 * MomentLimits::secondsPerDay};
-        const std::vector<Found> expected = scanEveryMinute(from, to);
-        EXPECT_EQ(search(from, to), expected) << start;
-        EXPECT_GE(expected.size(), 20u) << start;
+        for (const ElongationKind kind : {ElongationKind::separation, ElongationKind::eastWest}) {
+            const std::vector<Found> expected = scanEveryMinute(from, to, kind);
+            EXPECT_EQ(search(from, to, kind), expected) << start;
+            EXPECT_GE(expected.size(), 20u) << start;
+        }
+    }
+}
+
+TEST_F(ElongationSearchTest, EachKindIsTheGreatestOfItsOwnMeasureAndTheyDifferInTime) {
+    // Near the oppositions of 2003 and 2020 the apparent orbits are tilted:
+    // the moon stands farthest east or west minutes before or after its
+    // separation is greatest. Each listing's minute wins on its own measure
+    // against the other listing's minute of the same elongation.
+    for (const char* start : {"2003-08-26T00:00", "2020-10-12T00:00"}) {
+        const UtMoment from = at(start);
+        const UtMoment to{from.seconds + 2 * MomentLimits::secondsPerDay};
+        const std::vector<Found> separation = search(from, to, ElongationKind::separation);
+        const std::vector<Found> eastWest = search(from, to, ElongationKind::eastWest);
+        std::int64_t largestGap = 0;
+        for (const Found& s : separation) {
+            // The east-west elongation of the same moon nearest in time.
+            const Found* nearest = nullptr;
+            for (const Found& e : eastWest) {
+                if (e.moon == s.moon &&
+                    (nearest == nullptr ||
+                     std::abs(e.minute - s.minute) < std::abs(nearest->minute - s.minute))) {
+                    nearest = &e;
+                }
+            }
+            ASSERT_NE(nearest, nullptr);
+            const std::int64_t gap = std::abs(nearest->minute - s.minute);
+            if (gap > elongationWindowMinutes(s.moon) / 2) {
+                continue;  // its partner lies beyond the range
+            }
+            largestGap = std::max(largestGap, gap);
+            MomentPositions atSeparation;
+            MomentPositions atEastWest;
+            computeMomentPositions(UtMoment{s.minute * 60}, atSeparation);
+            computeMomentPositions(UtMoment{nearest->minute * 60}, atEastWest);
+            const auto& ms = atSeparation.moon(s.moon);
+            const auto& me = atEastWest.moon(s.moon);
+            EXPECT_GE(ms.separation, me.separation) << start;
+            EXPECT_GE(measureOf(me, ElongationKind::eastWest),
+                      measureOf(ms, ElongationKind::eastWest)) << start;
+        }
+        EXPECT_GE(largestGap, 5) << start;
+        EXPECT_LE(largestGap, 90) << start;
     }
 }
 
@@ -99,7 +155,7 @@ TEST_F(ElongationSearchTest, ReportsTwoElongationsAnOrbitOnAlternateSides) {
             moon == Moon::phobos ? ephemeris::phobosElements : ephemeris::deimosElements;
         const double halfOrbitMinutes = 180 / elements.meanMotion * 1440;
         std::vector<Elongation> found;
-        findElongations(from, to, [&](const Elongation& e) {
+        findElongations(from, to, ElongationKind::separation, [&](const Elongation& e) {
             if (e.moon == moon) {
                 found.push_back(e);
             }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,39 +83,86 @@ protected:
     }
 };
 
+// The fields of a csv line by the names in its header.
+std::map<std::string, std::string> byName(const std::vector<std::string>& header,
+                                          const std::vector<std::string>& fields) {
+    std::map<std::string, std::string> named;
+    for (std::size_t i = 0; i < header.size() && i < fields.size(); ++i) {
+        named[header[i]] = fields[i];
+    }
+    return named;
+}
+
 TEST_F(TableOutputTest, CsvCarriesThePanelFiguresAndTheExactRecordsOfEveryStep) {
     const std::vector<std::string> lines =
         linesOf(write(request("1988-09-22T03:00", "1988-09-22T03:02", 30, OutputFormat::csv)));
     ASSERT_EQ(lines.size(), 1u + 5u);
     const std::vector<std::string> header = fieldsOf(lines[0]);
-    ASSERT_EQ(header.size(), 25u);
+    ASSERT_EQ(header.size(), 27u);
     // The panel's whole degrees of Phobos, frozen: it crosses 238.5 between
     // 03:01:00 and 03:01:30.
     const double phobosDegrees[] = {239, 239, 239, 238, 238};
     for (std::size_t row = 1; row < lines.size(); ++row) {
-        const std::vector<std::string> f = fieldsOf(lines[row]);
-        ASSERT_EQ(f.size(), header.size()) << lines[row];
+        const std::vector<std::string> fields = fieldsOf(lines[row]);
+        ASSERT_EQ(fields.size(), header.size()) << lines[row];
+        std::map<std::string, std::string> f = byName(header, fields);
         const float minute = static_cast<float>((row - 1) * 0.5);
         const ViewRecords v = compute(1988, 9, 22, 3, minute);
-        EXPECT_EQ(f[0], "1988-09-22T03:0" + std::to_string((row - 1) / 2) +
-                            ((row - 1) % 2 == 0 ? ":00" : ":30"));
-        EXPECT_EQ(std::stod(f[1]), phobosDegrees[row - 1]);
-        EXPECT_EQ(std::stof(f[2]), view::separationWholeArcseconds(v.phobos.separation));
-        EXPECT_NEAR(std::stod(f[3]),
-                    view::limbDistanceInDiameters(v.phobos.separation, v.mars.distance), 0.05);
-        EXPECT_EQ(std::stod(f[5]), 272);
-        EXPECT_EQ(std::stof(f[6]), view::separationWholeArcseconds(v.deimos.separation));
-        EXPECT_NEAR(std::stod(f[11]), v.orientation.polePositionAngle, 0.05);
-        EXPECT_EQ(singleOf(f[14]), v.phobos.positionAngle);
-        EXPECT_EQ(singleOf(f[15]), v.phobos.separation);
-        EXPECT_EQ(singleOf(f[16]), v.phobos.magnitude);
-        EXPECT_EQ(singleOf(f[17]), v.deimos.positionAngle);
-        EXPECT_EQ(singleOf(f[18]), v.deimos.separation);
-        EXPECT_EQ(singleOf(f[20]), v.orientation.subEarthLongitude);
-        EXPECT_EQ(singleOf(f[21]), v.orientation.subEarthLatitude);
-        EXPECT_EQ(singleOf(f[22]), v.orientation.polePositionAngle);
-        EXPECT_EQ(singleOf(f[23]), v.orientation.poleLimbDistance);
-        EXPECT_EQ(singleOf(f[24]), v.mars.distance);
+        EXPECT_EQ(f["ut"], "1988-09-22T03:0" + std::to_string((row - 1) / 2) +
+                               ((row - 1) % 2 == 0 ? ":00" : ":30"));
+        EXPECT_EQ(std::stod(f["phobos_position_angle_deg"]), phobosDegrees[row - 1]);
+        EXPECT_EQ(std::stof(f["phobos_separation_arcsec"]),
+                  view::separationWholeArcseconds(v.phobos.separation));
+        const float phobosLimb = view::limbDistanceInDiameters(v.phobos.separation, v.mars.distance);
+        EXPECT_NEAR(std::stod(f["phobos_limb_distance_diam"]), phobosLimb, 0.05);
+        EXPECT_EQ(singleOf(f["phobos_limb_distance_unrounded_diam"]), phobosLimb);
+        EXPECT_EQ(singleOf(f["deimos_limb_distance_unrounded_diam"]),
+                  view::limbDistanceInDiameters(v.deimos.separation, v.mars.distance));
+        EXPECT_EQ(std::stod(f["deimos_position_angle_deg"]), 272);
+        EXPECT_EQ(std::stof(f["deimos_separation_arcsec"]),
+                  view::separationWholeArcseconds(v.deimos.separation));
+        EXPECT_NEAR(std::stod(f["pole_position_angle_deg"]), v.orientation.polePositionAngle, 0.05);
+        EXPECT_NEAR(std::stod(f["sub_earth_latitude_deg"]),
+                    v.orientation.subEarthLatitude * 180 / 3.14159265358979, 0.05);
+        EXPECT_EQ(singleOf(f["record_phobos_position_angle_rad"]), v.phobos.positionAngle);
+        EXPECT_EQ(singleOf(f["record_phobos_separation_arcsec"]), v.phobos.separation);
+        EXPECT_EQ(singleOf(f["record_phobos_magnitude_mag"]), v.phobos.magnitude);
+        EXPECT_EQ(singleOf(f["record_deimos_position_angle_rad"]), v.deimos.positionAngle);
+        EXPECT_EQ(singleOf(f["record_deimos_separation_arcsec"]), v.deimos.separation);
+        EXPECT_EQ(singleOf(f["record_deimos_magnitude_mag"]), v.deimos.magnitude);
+        EXPECT_EQ(singleOf(f["record_sub_earth_longitude_deg"]), v.orientation.subEarthLongitude);
+        EXPECT_EQ(singleOf(f["record_sub_earth_latitude_rad"]), v.orientation.subEarthLatitude);
+        EXPECT_EQ(singleOf(f["record_pole_position_angle_deg"]), v.orientation.polePositionAngle);
+        EXPECT_EQ(singleOf(f["record_pole_limb_distance_arcsec"]), v.orientation.poleLimbDistance);
+        EXPECT_EQ(singleOf(f["record_distance_au"]), v.mars.distance);
+    }
+}
+
+TEST_F(TableOutputTest, EveryNumberHasAUnitInItsNameAndCsvAndJsonNameAlike) {
+    const std::vector<std::string> units = {"_deg", "_rad", "_arcsec", "_au", "_diam", "_mag"};
+    const auto hasUnit = [&](const std::string& name) {
+        return std::any_of(units.begin(), units.end(),
+                           [&](const std::string& unit) { return name.ends_with(unit); });
+    };
+    for (const bool elongations : {false, true}) {
+        const char* from = "2003-08-27T00:00";
+        const char* to = "2003-08-27T12:00";
+        const std::vector<std::string> csv =
+            linesOf(write(request(from, to, 3600, OutputFormat::csv, elongations)));
+        const std::optional<JsonValue> json =
+            parseJson(write(request(from, to, 3600, OutputFormat::json, elongations)));
+        ASSERT_TRUE(json.has_value());
+        ASSERT_FALSE(json->array().empty());
+        const std::vector<std::string> header = fieldsOf(csv[0]);
+        const JsonValue& first = json->array().front();
+        EXPECT_EQ(first.object().size(), header.size());
+        for (const std::string& name : header) {
+            ASSERT_TRUE(first.has(name)) << name;
+            const bool number = std::holds_alternative<double>(first[name].value);
+            EXPECT_EQ(number, hasUnit(name)) << name;
+            // The name says what it is: the panel's xDM is never called an offset.
+            EXPECT_EQ(name.find("xdm"), std::string::npos) << name;
+        }
     }
 }
 
@@ -130,17 +180,21 @@ TEST_F(TableOutputTest, JsonIsOneArrayWithTheSameFigures) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const JsonValue& row = rows[i];
         const ViewRecords v = compute(2003, 8, 27, 9, 50 + 10 * static_cast<float>(i));
-        for (const auto& [name, moon] : {std::pair{"phobos", v.phobos}, std::pair{"deimos", v.deimos}}) {
-            EXPECT_EQ(row[name]["positionAngle"].number(), degrees.at(name)[i]);
-            EXPECT_EQ(row[name]["separation"].number(), view::separationWholeArcseconds(moon.separation));
-            EXPECT_NEAR(row[name]["xDM"].number(),
+        for (const auto& [name, moon] : {std::pair{std::string("phobos"), v.phobos},
+                                         std::pair{std::string("deimos"), v.deimos}}) {
+            EXPECT_EQ(row[name + "_position_angle_deg"].number(), degrees.at(name)[i]);
+            EXPECT_EQ(row[name + "_separation_arcsec"].number(),
+                      view::separationWholeArcseconds(moon.separation));
+            EXPECT_NEAR(row[name + "_limb_distance_diam"].number(),
                         view::limbDistanceInDiameters(moon.separation, v.mars.distance), 0.05);
-            EXPECT_EQ(static_cast<float>(row["record"][name]["positionAngle"].number()), moon.positionAngle);
-            EXPECT_EQ(static_cast<float>(row["record"][name]["separation"].number()), moon.separation);
+            EXPECT_EQ(static_cast<float>(row["record_" + name + "_position_angle_rad"].number()),
+                      moon.positionAngle);
+            EXPECT_EQ(static_cast<float>(row["record_" + name + "_separation_arcsec"].number()),
+                      moon.separation);
         }
-        EXPECT_NEAR(row["subEarthLatitude"].number(),
+        EXPECT_NEAR(row["sub_earth_latitude_deg"].number(),
                     view::subEarthLatitudeDegrees(v.orientation.subEarthLatitude), 0.05);
-        EXPECT_EQ(static_cast<float>(row["record"]["distance"].number()), v.mars.distance);
+        EXPECT_EQ(static_cast<float>(row["record_distance_au"].number()), v.mars.distance);
     }
 }
 
@@ -173,16 +227,21 @@ TEST_F(TableOutputTest, TheThreeElongationListsAgree) {
     ASSERT_GT(list.size(), 10u);
     ASSERT_EQ(text.size(), list.size() + 1);
     ASSERT_EQ(csv.size(), list.size() + 1);
+    const std::vector<std::string> header = fieldsOf(csv[0]);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string moment = list[i]["ut"].text();
         const std::string side = list[i]["side"].text();
-        const std::vector<std::string> f = fieldsOf(csv[i + 1]);
-        EXPECT_EQ(f[0], list[i]["moon"].text());
-        EXPECT_EQ(f[1], moment);
-        EXPECT_EQ(f[2], side);
-        EXPECT_EQ(std::stod(f[4]), list[i]["separation"].number());
+        std::map<std::string, std::string> f = byName(header, fieldsOf(csv[i + 1]));
+        EXPECT_EQ(f["moon"], list[i]["moon"].text());
+        EXPECT_EQ(f["ut"], moment);
+        EXPECT_EQ(f["side"], side);
+        EXPECT_EQ(std::stod(f["separation_arcsec"]), list[i]["separation_arcsec"].number());
         EXPECT_NE(text[i + 1].find(moment + "  " + side), std::string::npos) << text[i + 1];
-        EXPECT_EQ(side == "east", list[i]["positionAngle"].number() < 180) << moment;
+        EXPECT_EQ(side == "east", list[i]["position_angle_deg"].number() < 180) << moment;
+        // The east offset has the side's sign and at most the separation's size.
+        const double offset = list[i]["east_offset_arcsec"].number();
+        EXPECT_EQ(side == "east", offset > 0) << moment;
+        EXPECT_LE(std::abs(offset), list[i]["record_separation_arcsec"].number() + 1e-3);
     }
 }
 
@@ -202,36 +261,123 @@ TEST_F(TableOutputTest, OffsetsAreInDiametersEastPositive) {
     }
 }
 
-TEST_F(TableOutputTest, TheChartDrawsEveryStepAndMarksEveryElongation) {
-    const TableRequest chart = request("2025-01-16T00:00", "2025-01-17T00:00", 600, OutputFormat::svg);
-    const std::string svg = write(chart);
-    EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
-    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
-    // 40 pixels an hour under a 110-pixel head and over a 30-pixel foot.
-    EXPECT_NE(svg.find("height=\"1100.0\""), std::string::npos);
-    // A curve of 145 samples per moon, in one path each.
-    EXPECT_EQ(count(svg, "<path class=\"phobos\" d=\""), 2u);  // the legend's sample too
-    EXPECT_EQ(count(svg, " L"), 2u * 144u + 2u);
-    const std::vector<std::string> elongations =
-        linesOf(write(request("2025-01-16T00:00", "2025-01-17T00:00", 600, OutputFormat::csv, true)));
-    EXPECT_EQ(count(svg, "<circle"), elongations.size() - 1);
-    EXPECT_EQ(count(svg, "greatest eastern elongation") + count(svg, "greatest western elongation"),
-              elongations.size() - 1);
-    // An eastern elongation is drawn right of the centre line (x 510).
-    const std::size_t east = svg.find("greatest eastern elongation");
-    ASSERT_NE(east, std::string::npos);
-    const std::size_t cx = svg.find("cx=\"", east);
-    EXPECT_GT(std::stod(svg.substr(cx + 4)), 510.0);
+// The points of the chart's curves of one moon, each path on its own, and
+// its elongation dots.
+struct ChartShapes {
+    std::vector<std::vector<std::pair<double, double>>> paths;
+    std::vector<std::pair<double, double>> dots;
+};
+
+ChartShapes shapesOf(const std::string& svg, const std::string& moon) {
+    ChartShapes shapes;
+    const std::string pathStart = "<path class=\"" + moon + "\" d=\"";
+    for (std::size_t at = svg.find(pathStart); at != std::string::npos;
+         at = svg.find(pathStart, at + 1)) {
+        const std::size_t end = svg.find('"', at + pathStart.size());
+        std::istringstream d(svg.substr(at + pathStart.size(), end - at - pathStart.size()));
+        std::vector<std::pair<double, double>> points;
+        for (std::string command; d >> command;) {
+            double y = 0;
+            d >> y;
+            points.emplace_back(std::stod(command.substr(1)), y);
+        }
+        shapes.paths.push_back(points);
+    }
+    shapes.paths.erase(shapes.paths.begin());  // the legend's sample
+    const std::string dotStart = "<circle class=\"" + moon + "-mark\" cx=\"";
+    for (std::size_t at = svg.find(dotStart); at != std::string::npos;
+         at = svg.find(dotStart, at + 1)) {
+        const double cx = std::stod(svg.substr(at + dotStart.size()));
+        const std::size_t cy = svg.find("cy=\"", at);
+        shapes.dots.emplace_back(cx, std::stod(svg.substr(cy + 4)));
+    }
+    return shapes;
 }
 
-TEST_F(TableOutputTest, LongCurvesAreSplitIntoJoinedPieces) {
+// How far across a dot lies from its moon's curve at the dot's height, in
+// pixels; a dot beside no piece of the curve is infinitely far.
+double distanceFromCurve(const ChartShapes& shapes, std::pair<double, double> dot) {
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const auto& path : shapes.paths) {
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            const auto [x0, y0] = path[i - 1];
+            const auto [x1, y1] = path[i];
+            if (dot.second >= y0 && dot.second <= y1 && y1 > y0) {
+                const double x = x0 + (x1 - x0) * (dot.second - y0) / (y1 - y0);
+                nearest = std::min(nearest, std::abs(x - dot.first));
+            }
+        }
+    }
+    return nearest;
+}
+
+TEST_F(TableOutputTest, TheChartsCurvesPassThroughItsOwnElongationDots) {
+    // A day in one column and a month in panels of a day: however long the
+    // range, the moons are sampled finely enough that every dot (placed at
+    // its own minute's computation) lies on its curve to within a pixel.
+    // Before, a month drawn at a 6-hour step missed its dots by a hundred
+    // pixels.
+    for (const auto& [from, to] : {std::pair{"2027-02-01T00:00", "2027-03-01T00:00"},
+                                   std::pair{"2003-08-27T00:00", "2003-08-28T00:00"}}) {
+        const std::string svg = write(request(from, to, 600, OutputFormat::svg));
+        for (const char* moon : {"phobos", "deimos"}) {
+            const ChartShapes shapes = shapesOf(svg, moon);
+            ASSERT_FALSE(shapes.dots.empty()) << from << " " << moon;
+            for (const auto& dot : shapes.dots) {
+                EXPECT_LT(distanceFromCurve(shapes, dot), 1.0)
+                    << from << " " << moon << " dot at " << dot.first << ", " << dot.second;
+            }
+        }
+    }
+}
+
+TEST_F(TableOutputTest, TheChartMarksEveryElongationOfItsKind) {
+    for (const ElongationKind kind : {ElongationKind::separation, ElongationKind::eastWest}) {
+        TableRequest chart = request("2025-01-16T00:00", "2025-01-17T00:00", 600, OutputFormat::svg);
+        chart.elongationKind = kind;
+        const std::string svg = write(chart);
+        EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+        EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+        // 40 pixels an hour under a 130-pixel head and over a 30-pixel foot.
+        EXPECT_NE(svg.find("height=\"1120.0\""), std::string::npos);
+        TableRequest list = request("2025-01-16T00:00", "2025-01-17T00:00", 600, OutputFormat::csv, true);
+        list.elongationKind = kind;
+        const std::vector<std::string> elongations = linesOf(write(list));
+        EXPECT_EQ(count(svg, "<circle"), elongations.size() - 1);
+        for (std::size_t i = 1; i < elongations.size(); ++i) {
+            const std::vector<std::string> f = fieldsOf(elongations[i]);
+            EXPECT_NE(svg.find(" elongation " + f[1] + " UT"), std::string::npos) << f[1];
+        }
+        // An eastern elongation is drawn right of the centre line (x 510).
+        const std::size_t east = svg.find("greatest eastern elongation");
+        ASSERT_NE(east, std::string::npos);
+        const std::size_t cx = svg.find("cx=\"", east);
+        EXPECT_GT(std::stod(svg.substr(cx + 4)), 510.0);
+    }
+}
+
+TEST_F(TableOutputTest, TheChartSamplesEveryTwoMinutesInJoinedPieces) {
     const std::string svg =
-        write(request("2025-01-16T00:00", "2025-01-17T00:00", 60, OutputFormat::svg));
-    // 1441 samples a moon in pieces of 512 points, each after the first
-    // starting where the last one ended: 1441 + 2 repeated points.
+        write(request("2025-01-16T00:00", "2025-01-17T00:00", 600, OutputFormat::svg));
+    // 721 samples a moon in pieces of 512 points, the second starting where
+    // the first ended: 721 + 1 points, 2 paths.
     const std::size_t pieces = count(svg, "<path class=\"phobos\" d=\"") - 1;
-    EXPECT_EQ(pieces, 3u);
-    EXPECT_EQ(count(svg, " L") - 2, 2u * (1441u + 2u - pieces));
+    EXPECT_EQ(pieces, 2u);
+    EXPECT_EQ(count(svg, " L") - 2, 2u * (721u + 1u - pieces));
+}
+
+TEST_F(TableOutputTest, AMonthsChartIsOnePanelADayAndOpensAtAReasonableSize) {
+    const std::string svg =
+        write(request("2027-02-01T00:00", "2027-03-01T00:00", 600, OutputFormat::svg));
+    // 28 days, ending at a midnight: 28 panels, four rows of seven.
+    EXPECT_EQ(count(svg, "<rect class=\"frame\""), 28u);
+    const std::size_t height = svg.find("height=\"");
+    EXPECT_LT(std::stod(svg.substr(height + 8)), 2500.0);
+    EXPECT_LT(svg.size(), 2'000'000u);
+    // Each day's curve is its own path, ending at the next midnight.
+    const ChartShapes phobos = shapesOf(svg, "phobos");
+    EXPECT_GE(phobos.paths.size(), 28u);
+    EXPECT_LE(phobos.paths.size(), 2u * 28u);
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+#include "table/table_columns.hpp"
+
+#include <cassert>
+#include <charconv>
+
+#include "table/elongation_kind.hpp"
+#include "table/figure_texts.hpp"
+#include "table/output_format.hpp"
+#include "view/panel_figures.hpp"
+
+namespace vantrill::table {
+
+namespace {
+
+template <typename Value>
+std::string shortestText(Value value) {
+    std::array<char, 32> text;
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+    assert(result.ec == std::errc{});
+    return std::string(text.data(), result.ptr);
+}
+
+std::string unroundedLimbDistance(const ephemeris::MoonPosition& moon,
+                                  const ephemeris::MarsEphemeris& mars) {
+    return valueText(view::limbDistanceInDiameters(moon.separation, mars.distance));
+}
+
+}  // namespace
+
+std::string valueText(float value) { return shortestText(value); }
+
+std::string valueText(double value) { return shortestText(value); }
+
+RowFields rowFieldsOf(const MomentPositions& positions, bool withSeconds) {
+    const ephemeris::Sky& sky = positions.sky;
+    const FigureTexts t = figureTextsOf(positions);
+    const ephemeris::MarsOrientation& o = sky.orientation;
+    return RowFields{
+        formatUtMoment(positions.moment, withSeconds),
+        t.phobos.positionAngle,
+        t.phobos.separation,
+        t.phobos.limbDistance,
+        t.phobos.magnitude,
+        t.deimos.positionAngle,
+        t.deimos.separation,
+        t.deimos.limbDistance,
+        t.deimos.magnitude,
+        t.subEarthLongitude,
+        t.subEarthLatitude,
+        t.polePositionAngle,
+        t.poleLimbDistance,
+        t.distance,
+        unroundedLimbDistance(sky.phobos, sky.mars),
+        unroundedLimbDistance(sky.deimos, sky.mars),
+        valueText(sky.phobos.positionAngle),
+        valueText(sky.phobos.separation),
+        valueText(sky.phobos.magnitude),
+        valueText(sky.deimos.positionAngle),
+        valueText(sky.deimos.separation),
+        valueText(sky.deimos.magnitude),
+        valueText(o.subEarthLongitude),
+        valueText(o.subEarthLatitude),
+        valueText(o.polePositionAngle),
+        valueText(o.poleLimbDistance),
+        valueText(sky.mars.distance),
+    };
+}
+
+ElongationFields elongationFieldsOf(const Elongation& elongation) {
+    const MomentPositions& p = elongation.positions;
+    const ephemeris::MoonPosition& moon = p.moon(elongation.moon);
+    const MoonFigureTexts t = moonFigureTextsOf(moon, p.sky.mars);
+    return ElongationFields{
+        moonName(elongation.moon),
+        formatUtMoment(p.moment, false),
+        sideName(elongation.side),
+        t.positionAngle,
+        t.separation,
+        t.limbDistance,
+        valueText(eastOffsetArcseconds(moon)),
+        unroundedLimbDistance(moon, p.sky.mars),
+        valueText(moon.positionAngle),
+        valueText(moon.separation),
+        valueText(p.sky.mars.distance),
+    };
+}
+
+}  // namespace vantrill::table
