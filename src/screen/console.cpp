@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "numeric/rounding.hpp"
 #include "screen/font.hpp"
+#include "screen/glyph_drawing.hpp"
 #include "screen/key_codes.hpp"
 #include "text/number_format.hpp"
 #include "text/parse_number.hpp"
@@ -29,20 +27,6 @@ struct ConsoleColours {
 
 constexpr char redoMessage[] = "Redo from start";
 constexpr char promptEnd[] = "? ";
-
-// For each glyph line (bit 7 the leftmost pixel), the eight pixels as bytes
-// in memory order, 0xFF where the glyph is lit: a cell line is then drawn
-// with one mask and one eight-byte store instead of eight tests.
-constexpr std::array<std::uint64_t, 256> litPixelMasks = [] {
-    std::array<std::uint64_t, 256> masks{};
-    for (unsigned bits = 0; bits < masks.size(); ++bits) {
-        for (unsigned x = 0; x < 8; ++x) {
-            if (bits & (0x80u >> x)) masks[bits] |= std::uint64_t{0xFF} << (8 * x);
-        }
-    }
-    return masks;
-}();
-static_assert(std::endian::native == std::endian::little, "the masks are laid out for little-endian memory");
 
 // A cell of the grid, 1-based; column 81 is the pending wrap.
 struct Place {
@@ -269,17 +253,9 @@ void Console::putCell(int row, int column, std::uint8_t character) {
 }
 
 void Console::drawCell(int row, int column) {
-    const Glyph& glyph = glyphFor(screen_.cell(row, column).character);
-    const std::uint8_t colour = screen_.cell(row, column).attribute;
-    const int left = (column - 1) * GlyphSize::width;
-    const int top = (row - 1) * GlyphSize::height;
-    static_assert(GlyphSize::width == 8 && ConsoleColours::cellBackground == 0);
-    const std::uint64_t ink = std::uint64_t{colour} * 0x0101010101010101u;
-    for (int line = 0; line < GlyphSize::height; ++line) {
-        std::uint8_t* pixel = &screen_.raster.pixels[static_cast<std::size_t>((top + line) * RasterSize::width + left)];
-        const std::uint64_t pixels = litPixelMasks[glyph[static_cast<std::size_t>(line)]] & ink;
-        std::memcpy(pixel, &pixels, sizeof pixels);
-    }
+    const TextCell& cell = screen_.cell(row, column);
+    drawGlyph(screen_.raster, row, column, cell.character, cell.attribute,
+              ConsoleColours::cellBackground);
 }
 
 void Console::blankRows(int first, int last) {

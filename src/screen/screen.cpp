@@ -1,6 +1,7 @@
 #include "screen/screen.hpp"
 
 #include "screen/font.hpp"
+#include "screen/glyph_drawing.hpp"
 
 namespace vantrill::screen {
 
@@ -16,18 +17,10 @@ struct TextAttribute {
 };
 
 void renderCell(const TextCell& cell, int row, int column, Raster& out) {
-    const Glyph& glyph = glyphFor(cell.character);
     const std::uint8_t foreground = cell.attribute & TextAttribute::foregroundMask;
     const std::uint8_t background =
         (cell.attribute >> TextAttribute::backgroundShift) & TextAttribute::backgroundMask;
-    const int left = (column - 1) * GlyphSize::width;
-    const int top = (row - 1) * GlyphSize::height;
-    for (int line = 0; line < GlyphSize::height; ++line) {
-        for (int x = 0; x < GlyphSize::width; ++x) {
-            const bool ink = (glyph[line] & (0x80u >> x)) != 0;
-            out.pixels[(top + line) * RasterSize::width + left + x] = ink ? foreground : background;
-        }
-    }
+    drawGlyph(out, row, column, cell.character, foreground, background);
 }
 
 }  // namespace

@@ -12,38 +12,19 @@
 namespace vantrill::script {
 namespace {
 
-struct NamedKey {
-    std::string_view name;
-    screen::KeyPress key;
-};
-
-constexpr std::array<NamedKey, 25> namedKeys{{
-    {"enter", screen::characterKey(screen::KeyCharacter::enter)},
-    {"bs", screen::characterKey(screen::KeyCharacter::backspace)},
-    {"tab", screen::characterKey(screen::KeyCharacter::tab)},
-    {"esc", screen::characterKey(screen::KeyCharacter::escape)},
-    {"lbrace", screen::characterKey('{')},
-    {"up", screen::extendedKey(screen::ScanCode::up)},
-    {"down", screen::extendedKey(screen::ScanCode::down)},
-    {"left", screen::extendedKey(screen::ScanCode::left)},
-    {"right", screen::extendedKey(screen::ScanCode::right)},
-    {"home", screen::extendedKey(screen::ScanCode::home)},
-    {"end", screen::extendedKey(screen::ScanCode::end)},
-    {"pgup", screen::extendedKey(screen::ScanCode::pageUp)},
-    {"pgdn", screen::extendedKey(screen::ScanCode::pageDown)},
-    {"ins", screen::extendedKey(screen::ScanCode::insert)},
-    {"del", screen::extendedKey(screen::ScanCode::del)},
-    {"f1", screen::extendedKey(screen::ScanCode::f1)},
-    {"f2", screen::extendedKey(screen::ScanCode::f1 + 1)},
-    {"f3", screen::extendedKey(screen::ScanCode::f1 + 2)},
-    {"f4", screen::extendedKey(screen::ScanCode::f1 + 3)},
-    {"f5", screen::extendedKey(screen::ScanCode::f1 + 4)},
-    {"f6", screen::extendedKey(screen::ScanCode::f1 + 5)},
-    {"f7", screen::extendedKey(screen::ScanCode::f1 + 6)},
-    {"f8", screen::extendedKey(screen::ScanCode::f1 + 7)},
-    {"f9", screen::extendedKey(screen::ScanCode::f1 + 8)},
-    {"f10", screen::extendedKey(screen::ScanCode::f10)},
-}};
+// The key a token names: one of the keys other than characters, or "{",
+// which a script cannot type as itself because it opens a token.
+std::optional<screen::KeyPress> namedKey(std::string_view name) {
+    if (name == "lbrace") {
+        return screen::characterKey('{');
+    }
+    for (const screen::NamedKey& named : screen::namedKeys) {
+        if (named.scriptName == name) {
+            return named.key;
+        }
+    }
+    return std::nullopt;
+}
 
 struct ControlCharacter {
     static constexpr char tab = '\t';
@@ -227,13 +208,11 @@ private:
 
     ScriptStep tokenStep(std::string_view name, bool hasArgument, std::string_view argument,
                          ScriptPosition tokenPosition, ScriptPosition argumentPosition) const {
-        for (const NamedKey& named : namedKeys) {
-            if (named.name == name) {
-                if (hasArgument) {
-                    throw ScriptError(tokenPosition, "{" + std::string(name) + "} takes no argument");
-                }
-                return named.key;
+        if (const std::optional<screen::KeyPress> key = namedKey(name)) {
+            if (hasArgument) {
+                throw ScriptError(tokenPosition, "{" + std::string(name) + "} takes no argument");
             }
+            return *key;
         }
         if (name == "wait") {
             requireArgument(hasArgument && !argument.empty(), name, "S", tokenPosition);

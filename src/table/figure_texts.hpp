@@ -5,15 +5,9 @@
 #include <string_view>
 
 #include "table/moment_positions.hpp"
+#include "view/panel_figures.hpp"
 
 namespace vantrill::table {
-
-// The numeric pictures through which the panel prints its figures.
-struct PanelPictures {
-    static constexpr std::string_view moonFigure = "##.#";     // xDM and magnitude
-    static constexpr std::string_view angle = "###.#";         // longitude, pole angle
-    static constexpr std::string_view signedFigure = "+##.#";  // latitude, limb distance
-};
 
 struct MoonFigureTexts {
     std::string positionAngle;  // whole degrees

@@ -1,43 +1,14 @@
 #include "table/ut_moment.hpp"
 
-#include <array>
-
+#include "numeric/integer_division.hpp"
 #include "numeric/rounding.hpp"
+#include "time/gregorian_calendar.hpp"
 
 namespace vantrill::table {
 
 namespace {
 
 using L = MomentLimits;
-
-// Days of the proleptic Gregorian calendar, counted in 400-year eras of
-// 146097 days from 0000-03-01 so that the leap day ends each era's year.
-struct CivilCalendar {
-    static constexpr std::int64_t daysPerEra = 146097;
-    static constexpr std::int64_t yearsPerEra = 400;
-    static constexpr std::int64_t daysFrom0000March1To1970 = 719468;
-};
-
-std::int64_t floorDivide(std::int64_t value, std::int64_t divisor) {
-    const std::int64_t quotient = value / divisor;
-    return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
-}
-
-std::int64_t daysFromCivil(std::int64_t year, int month, int day) {
-    year -= month <= 2 ? 1 : 0;
-    const std::int64_t era = floorDivide(year, CivilCalendar::yearsPerEra);
-    const std::int64_t yearOfEra = year - era * CivilCalendar::yearsPerEra;
-    const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * CivilCalendar::daysPerEra + dayOfEra - CivilCalendar::daysFrom0000March1To1970;
-}
-
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int daysInMonth(int year, int month) {
-    constexpr std::array<int, 12> lengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : lengths[static_cast<std::size_t>(month - 1)];
-}
 
 // The value of count digits at text[at...], or nothing when one is not a digit.
 std::optional<int> digitsAt(std::string_view text, std::size_t at, std::size_t count) {
@@ -63,20 +34,13 @@ MomentReading refused(std::string problem) { return MomentReading{std::nullopt, 
 }  // namespace
 
 CalendarMoment calendarMomentOf(UtMoment moment) {
-    const std::int64_t days = floorDivide(moment.seconds, L::secondsPerDay);
+    const std::int64_t days = numeric::floorDivide(moment.seconds, L::secondsPerDay);
     const std::int64_t secondOfDay = moment.seconds - days * L::secondsPerDay;
-    const std::int64_t shifted = days + CivilCalendar::daysFrom0000March1To1970;
-    const std::int64_t era = floorDivide(shifted, CivilCalendar::daysPerEra);
-    const std::int64_t dayOfEra = shifted - era * CivilCalendar::daysPerEra;
-    const std::int64_t yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
+    const timekeeping::GregorianDate date = timekeeping::civilFromDays(days);
     CalendarMoment calendar;
-    calendar.day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
-    calendar.month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
-    calendar.year = static_cast<int>(yearOfEra + era * CivilCalendar::yearsPerEra +
-                                     (calendar.month <= 2 ? 1 : 0));
+    calendar.day = date.day;
+    calendar.month = date.month;
+    calendar.year = static_cast<int>(date.year);
     calendar.hour = static_cast<int>(secondOfDay / L::secondsPerHour);
     calendar.minute = static_cast<int>(secondOfDay % L::secondsPerHour / L::secondsPerMinute);
     calendar.second = static_cast<int>(secondOfDay % L::secondsPerMinute);
@@ -84,7 +48,7 @@ CalendarMoment calendarMomentOf(UtMoment moment) {
 }
 
 UtMoment utMomentOf(const CalendarMoment& calendar) {
-    return UtMoment{daysFromCivil(calendar.year, calendar.month, calendar.day) * L::secondsPerDay +
+    return UtMoment{timekeeping::daysFromCivil(calendar.year, calendar.month, calendar.day) * L::secondsPerDay +
                     calendar.hour * L::secondsPerHour + calendar.minute * L::secondsPerMinute +
                     calendar.second};
 }
@@ -112,7 +76,7 @@ MomentReading readUtMoment(std::string_view text) {
     if (*month < 1 || *month > 12) {
         return refused("'" + std::string(text) + "' has no month " + std::to_string(*month));
     }
-    if (*day < 1 || *day > daysInMonth(*year, *month)) {
+    if (*day < 1 || *day > timekeeping::daysInGregorianMonth(*year, *month)) {
         return refused("'" + std::string(text) + "' has no day " + std::to_string(*day) +
                        " in its month");
     }

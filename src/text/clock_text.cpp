@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "numeric/rounding.hpp"
+#include "time/gregorian_calendar.hpp"
 
 namespace vantrill::text {
 namespace {
@@ -17,19 +18,13 @@ struct ClockUnits {
     static constexpr double roundingFraction = 0.5;  // of a second: from here the second rounds up
 };
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int daysInMonth(int year, int month) {
-    static constexpr int days[ClockUnits::monthsPerYear] = {31, 28, 31, 30, 31, 30,
-                                                            31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
-}
+using timekeeping::daysInGregorianMonth;
 
 // The clock reading rounded to the whole second, every carry passed on up to
 // the date; the seconds field of the result is whole.
 LocalDateTime roundedToSecond(const LocalDateTime& moment) {
     assert(moment.month >= 1 && moment.month <= ClockUnits::monthsPerYear);
-    assert(moment.day >= 1 && moment.day <= daysInMonth(moment.year, moment.month));
+    assert(moment.day >= 1 && moment.day <= daysInGregorianMonth(moment.year, moment.month));
     assert(moment.hour >= 0 && moment.hour < ClockUnits::hoursPerDay);
     assert(moment.minute >= 0 && moment.minute < ClockUnits::minutesPerHour);
     assert(moment.second >= 0 && moment.second < ClockUnits::secondsPerMinute + 1);
@@ -49,7 +44,7 @@ LocalDateTime roundedToSecond(const LocalDateTime& moment) {
         rounded.hour -= ClockUnits::hoursPerDay;
         ++rounded.day;
     }
-    if (rounded.day > daysInMonth(rounded.year, rounded.month)) {
+    if (rounded.day > daysInGregorianMonth(rounded.year, rounded.month)) {
         rounded.day = 1;
         ++rounded.month;
     }

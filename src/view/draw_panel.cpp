@@ -30,12 +30,6 @@ struct PanelPlaces {
     static constexpr int commandRow = 25;
 };
 
-struct PanelPictures {
-    static constexpr std::string_view moonFigure = "##.#";
-    static constexpr std::string_view angle = "###.#";
-    static constexpr std::string_view signedFigure = "+##.#";
-};
-
 void writeMoment(const timekeeping::Observation& observation, screen::Console& console) {
     console.locate(1, PanelPlaces::momentColumn);
     console.printText("Time: ");

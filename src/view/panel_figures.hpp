@@ -7,6 +7,13 @@
 
 namespace vantrill::view {
 
+// The numeric pictures through which the panel prints its figures.
+struct PanelPictures {
+    static constexpr std::string_view moonFigure = "##.#";     // xDM and magnitude
+    static constexpr std::string_view angle = "###.#";         // longitude, pole angle
+    static constexpr std::string_view signedFigure = "+##.#";  // latitude, limb distance
+};
+
 // truncate(positionAngle / degreesToRadians + 0.5), double.
 double positionAngleWholeDegrees(float positionAngle);
 

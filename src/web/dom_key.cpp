@@ -10,39 +10,6 @@
 namespace vantrill::web {
 namespace {
 
-struct DomKey {
-    std::string_view name;
-    screen::KeyPress press;
-};
-
-// The keys the window display takes besides characters, by their DOM names.
-constexpr std::array<DomKey, 24> domKeys{{
-    {"Enter", screen::characterKey(screen::KeyCharacter::enter)},
-    {"Backspace", screen::characterKey(screen::KeyCharacter::backspace)},
-    {"Tab", screen::characterKey(screen::KeyCharacter::tab)},
-    {"Escape", screen::characterKey(screen::KeyCharacter::escape)},
-    {"ArrowUp", screen::extendedKey(screen::ScanCode::up)},
-    {"ArrowDown", screen::extendedKey(screen::ScanCode::down)},
-    {"ArrowLeft", screen::extendedKey(screen::ScanCode::left)},
-    {"ArrowRight", screen::extendedKey(screen::ScanCode::right)},
-    {"Home", screen::extendedKey(screen::ScanCode::home)},
-    {"End", screen::extendedKey(screen::ScanCode::end)},
-    {"PageUp", screen::extendedKey(screen::ScanCode::pageUp)},
-    {"PageDown", screen::extendedKey(screen::ScanCode::pageDown)},
-    {"Insert", screen::extendedKey(screen::ScanCode::insert)},
-    {"Delete", screen::extendedKey(screen::ScanCode::del)},
-    {"F1", screen::extendedKey(screen::ScanCode::f1)},
-    {"F2", screen::extendedKey(screen::ScanCode::f1 + 1)},
-    {"F3", screen::extendedKey(screen::ScanCode::f1 + 2)},
-    {"F4", screen::extendedKey(screen::ScanCode::f1 + 3)},
-    {"F5", screen::extendedKey(screen::ScanCode::f1 + 4)},
-    {"F6", screen::extendedKey(screen::ScanCode::f1 + 5)},
-    {"F7", screen::extendedKey(screen::ScanCode::f1 + 6)},
-    {"F8", screen::extendedKey(screen::ScanCode::f1 + 7)},
-    {"F9", screen::extendedKey(screen::ScanCode::f1 + 8)},
-    {"F10", screen::extendedKey(screen::ScanCode::f10)},
-}};
-
 struct Packing {
     static constexpr int present = 1 << 16;
     static constexpr int scanCodeShift = 8;
@@ -65,9 +32,9 @@ std::optional<char32_t> singleCharacter(std::string_view key) {
 }  // namespace
 
 std::optional<screen::KeyPress> domKeyPress(std::string_view key) {
-    for (const DomKey& named : domKeys) {
-        if (named.name == key) {
-            return named.press;
+    for (const screen::NamedKey& named : screen::namedKeys) {
+        if (named.domName == key) {
+            return named.key;
         }
     }
     const std::optional<char32_t> codePoint = singleCharacter(key);

@@ -4,16 +4,14 @@
 #include <cassert>
 #include <cstdint>
 
+#include "numeric/integer_division.hpp"
+
 namespace vantrill::window {
 namespace {
 
-constexpr int fullWeight = 256;
+using numeric::floorDivide;
 
-// floor(numerator / denominator) for a positive denominator.
-std::int64_t floorDivide(std::int64_t numerator, std::int64_t denominator) {
-    const std::int64_t quotient = numerator / denominator;
-    return quotient * denominator > numerator ? quotient - 1 : quotient;
-}
+constexpr int fullWeight = 256;
 
 // Nearest pixel: the emulated pixel under the window pixel's centre.
 AxisSample nearestSample(int output, int sourceCount, int outputCount) {

@@ -25,39 +25,6 @@ struct FramePacing {
     static constexpr Uint64 millisecondsPerSecond = 1000;
 };
 
-struct KeyMapping {
-    SDL_Keycode key;
-    screen::KeyPress press;
-};
-
-constexpr std::array<KeyMapping, 25> keyMappings{{
-    {SDLK_RETURN, screen::characterKey(screen::KeyCharacter::enter)},
-    {SDLK_KP_ENTER, screen::characterKey(screen::KeyCharacter::enter)},
-    {SDLK_BACKSPACE, screen::characterKey(screen::KeyCharacter::backspace)},
-    {SDLK_TAB, screen::characterKey(screen::KeyCharacter::tab)},
-    {SDLK_ESCAPE, screen::characterKey(screen::KeyCharacter::escape)},
-    {SDLK_UP, screen::extendedKey(screen::ScanCode::up)},
-    {SDLK_DOWN, screen::extendedKey(screen::ScanCode::down)},
-    {SDLK_LEFT, screen::extendedKey(screen::ScanCode::left)},
-    {SDLK_RIGHT, screen::extendedKey(screen::ScanCode::right)},
-    {SDLK_HOME, screen::extendedKey(screen::ScanCode::home)},
-    {SDLK_END, screen::extendedKey(screen::ScanCode::end)},
-    {SDLK_PAGEUP, screen::extendedKey(screen::ScanCode::pageUp)},
-    {SDLK_PAGEDOWN, screen::extendedKey(screen::ScanCode::pageDown)},
-    {SDLK_INSERT, screen::extendedKey(screen::ScanCode::insert)},
-    {SDLK_DELETE, screen::extendedKey(screen::ScanCode::del)},
-    {SDLK_F1, screen::extendedKey(screen::ScanCode::f1)},
-    {SDLK_F2, screen::extendedKey(screen::ScanCode::f1 + 1)},
-    {SDLK_F3, screen::extendedKey(screen::ScanCode::f1 + 2)},
-    {SDLK_F4, screen::extendedKey(screen::ScanCode::f1 + 3)},
-    {SDLK_F5, screen::extendedKey(screen::ScanCode::f1 + 4)},
-    {SDLK_F6, screen::extendedKey(screen::ScanCode::f1 + 5)},
-    {SDLK_F7, screen::extendedKey(screen::ScanCode::f1 + 6)},
-    {SDLK_F8, screen::extendedKey(screen::ScanCode::f1 + 7)},
-    {SDLK_F9, screen::extendedKey(screen::ScanCode::f1 + 8)},
-    {SDLK_F10, screen::extendedKey(screen::ScanCode::f10)},
-}};
-
 std::string sdlError(std::string_view what) { return std::string(what) + ": " + SDL_GetError(); }
 
 // Video drivers that show nothing on any screen; used only when named in
@@ -313,9 +280,14 @@ void WindowDisplay::handleKeyDown(const SDL_Keysym& key) {
         toggleFullScreen();
         return;
     }
-    for (const KeyMapping& mapping : keyMappings) {
-        if (mapping.key == key.sym) {
-            keys_.push_back(mapping.press);
+    if (key.sym == SDLK_KP_ENTER) {
+        keys_.push_back(screen::characterKey(screen::KeyCharacter::enter));
+        return;
+    }
+    const std::string_view name = SDL_GetKeyName(key.sym);
+    for (const screen::NamedKey& named : screen::namedKeys) {
+        if (named.sdlName == name) {
+            keys_.push_back(named.key);
             return;
         }
     }

@@ -66,8 +66,8 @@ TEST_F(FirstDrawing, PanelRowsStandWhereTheLayoutPutsThem) {
 TEST_F(FirstDrawing, PictureShowsFieldOutlinePoleLineAndMoons) {
     const ProgramState& s = state();
     const Snapshot& shot = first();
-    ASSERT_EQ(shot.image.width, 640u);
-    ASSERT_EQ(shot.image.height, 350u);
+    ASSERT_EQ(shot.image.width, 640);
+    ASSERT_EQ(shot.image.height, 350);
     // The field disc: x 140..500 and y 44..306 about (320, 175), filled grey.
     EXPECT_EQ(shot.pixel(140, 175), 8);
     EXPECT_EQ(shot.pixel(500, 175), 8);

@@ -21,15 +21,15 @@
 #include "driver/start_up.hpp"
 #include "platform/clock_setting.hpp"
 #include "screen/console.hpp"
-#include "script/png_reading.hpp"
 #include "script/script_display.hpp"
 #include "script/script_parser.hpp"
+#include "tools/palette_png.hpp"
 
 namespace vantrill::driver::testing {
 
 struct Snapshot {
     std::vector<std::string> rows;  // 25 rows of 80 characters, UTF-8
-    script::testing::ReadPng image;
+    tools::PaletteImage image;
 
     // Row 1..25 with its trailing blanks removed.
     std::string row(int number) const {
@@ -49,7 +49,7 @@ struct Snapshot {
         return text.substr(at);
     }
     std::uint8_t pixel(int x, int y) const {
-        return image.pixels.at(static_cast<std::size_t>(y) * image.width + x);
+        return image.pixels.at(static_cast<std::size_t>(y * image.width + x));
     }
 };
 
@@ -72,7 +72,8 @@ inline Snapshot readSnapshot(const std::filesystem::path& directory, const std::
     for (std::string line; std::getline(text, line);) snapshot.rows.push_back(line);
     EXPECT_EQ(snapshot.rows.size(), 25u) << name;
     const std::string png = fileText(directory / (name + ".png"));
-    snapshot.image = script::testing::readPng(std::vector<std::uint8_t>(png.begin(), png.end()));
+    const std::vector<std::uint8_t> bytes(png.begin(), png.end());
+    snapshot.image = tools::decodePalettePng(bytes);
     return snapshot;
 }
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
-#include "script/png_reading.hpp"
+#include "tools/palette_png.hpp"
 
 namespace vantrill::script {
 namespace {
@@ -36,9 +38,9 @@ TEST(PngWriter, SmallImageReadsBackExactly) {
     const std::array<std::uint8_t, 6> pixels{0, 1, 2, 2, 1, 0};
     const std::vector<std::uint8_t> file = encodePng({3, 2, palette, pixels});
 
-    const testing::ReadPng png = testing::readPng(file);
-    EXPECT_EQ(png.width, 3u);
-    EXPECT_EQ(png.height, 2u);
+    const tools::PaletteImage png = tools::decodePalettePng(file);
+    EXPECT_EQ(png.width, 3);
+    EXPECT_EQ(png.height, 2);
     EXPECT_EQ(png.palette, std::vector<std::uint32_t>(palette.begin(), palette.end()));
     EXPECT_EQ(png.pixels, std::vector<std::uint8_t>(pixels.begin(), pixels.end()));
     EXPECT_EQ(png.storedBlocks, 1);
@@ -55,12 +57,48 @@ TEST(PngWriter, FullScreenSpansSeveralStoredBlocks) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) pixels[y * width + x] = static_cast<std::uint8_t>((x * 7 + y * 13) % 16);
     }
-    const testing::ReadPng png = testing::readPng(encodePng({width, height, palette, pixels}));
-    EXPECT_EQ(png.width, 640u);
-    EXPECT_EQ(png.height, 350u);
+    const tools::PaletteImage png = tools::decodePalettePng(encodePng({width, height, palette, pixels}));
+    EXPECT_EQ(png.width, 640);
+    EXPECT_EQ(png.height, 350);
     EXPECT_EQ(png.storedBlocks, 4);
     EXPECT_EQ(png.palette, palette);
     EXPECT_EQ(png.pixels, pixels);
+}
+
+// The reader the tests check the files with refuses every structural fault,
+// so a writer that made one could not pass them.
+TEST(PngReader, RefusesEachFaultOfAFile) {
+    const std::array<std::uint32_t, 2> palette{0x000000, 0xFFFFFF};
+    const std::array<std::uint8_t, 4> pixels{0, 1, 1, 0};
+    const std::vector<std::uint8_t> good = encodePng({2, 2, palette, pixels});
+    ASSERT_NO_THROW(tools::decodePalettePng(good));
+    const std::size_t idatData = 8 + (12 + 13) + (12 + 6) + 8;  // after IHDR, PLTE and IDAT's head
+    const struct {
+        const char* fault;
+        std::size_t at;  // byte changed, or the size cut to
+        bool cut;
+    } faults[] = {
+        {"signature", 1, false},
+        {"IHDR CRC", 8 + 8 + 13, false},
+        {"bit depth", 8 + 8 + 8, false},
+        {"zlib header", idatData, false},
+        {"stored block length", idatData + 3, false},
+        {"filter byte of the first line", idatData + 7, false},
+        {"Adler-32", idatData + 7 + 6, false},
+        {"the file cut inside IEND", good.size() - 2, true},
+    };
+    for (const auto& f : faults) {
+        std::vector<std::uint8_t> bad = good;
+        if (f.cut) {
+            bad.resize(f.at);
+        } else {
+            bad.at(f.at) ^= 0x01;
+        }
+        EXPECT_THROW(tools::decodePalettePng(bad), std::runtime_error) << f.fault;
+    }
+    std::vector<std::uint8_t> trailing = good;
+    trailing.push_back(0);
+    EXPECT_THROW(tools::decodePalettePng(trailing), std::runtime_error) << "a byte after IEND";
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/clock_setting.hpp"
-#include "script/png_reading.hpp"
+#include "tools/palette_png.hpp"
 #include "screen/shown_colours.hpp"
 #include "screen/text_snapshot.hpp"
 
@@ -177,9 +177,9 @@ TEST_F(ScriptSnapshots, SnapWritesTheLastScreenPresented) {
     EXPECT_EQ(text.substr(0, 7), "12\xC2\xB0 N ");  // ° in UTF-8
     EXPECT_EQ(text.size(), 25 * 81 + 1u);            // 24 blank rows of 80, one with a 2-byte °
 
-    const testing::ReadPng png = testing::readPng(fileBytes(directory_ / "first.png"));
-    EXPECT_EQ(png.width, 640u);
-    EXPECT_EQ(png.height, 350u);
+    const tools::PaletteImage png = tools::decodePalettePng(fileBytes(directory_ / "first.png"));
+    EXPECT_EQ(png.width, 640);
+    EXPECT_EQ(png.height, 350);
     const auto colours = screen::shownColours(shown);
     EXPECT_EQ(png.palette, std::vector<std::uint32_t>(colours.begin(), colours.end()));
     EXPECT_EQ(png.pixels, std::vector<std::uint8_t>(shown.raster.pixels.begin(), shown.raster.pixels.end()));
@@ -195,7 +195,7 @@ TEST_F(ScriptSnapshots, SnapOfTheTextModeDrawsTheCharacters) {
     EXPECT_EQ(request(run.display, block), "quit");
     screen::Raster expected;
     screen::renderScreen(shown, expected);
-    const testing::ReadPng png = testing::readPng(fileBytes(directory_ / "text.png"));
+    const tools::PaletteImage png = tools::decodePalettePng(fileBytes(directory_ / "text.png"));
     EXPECT_EQ(png.pixels, std::vector<std::uint8_t>(expected.pixels.begin(), expected.pixels.end()));
     // The text shows: some pixels of the first cells are lit in colour 7.
     int lit = 0;
