@@ -15,15 +15,20 @@ void writeHeader(std::ostream& out, const std::array<TableColumn, count>& column
     out << '\n';
 }
 
+// The line is put together first and written in one piece: a stream's
+// insertions cost more than the characters.
 template <std::size_t count>
 void writeLine(std::ostream& out, const std::array<std::string, count>& fields) {
+    std::string line;
+    line.reserve(count * 12);
     for (std::size_t i = 0; i < count; ++i) {
         if (i != 0) {
-            out << ',';
+            line += ',';
         }
-        out << fields[i];
+        line += fields[i];
     }
-    out << '\n';
+    line += '\n';
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 class CsvRowWriter final : public RowWriter {

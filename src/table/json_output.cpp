@@ -13,38 +13,43 @@ namespace {
 // A panel text as a json number: without a plus sign, with a 0 before a
 // bare decimal point. A text that is no number (a figure too wide for its
 // picture) stays a string.
-std::string jsonFigure(std::string_view text) {
+void appendFigure(std::string& json, std::string_view text) {
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
     }
     const bool negative = !text.empty() && text.front() == '-';
     const std::string_view digits = text.substr(negative ? 1 : 0);
     if (digits.empty() || digits.find_first_not_of(".0123456789") != std::string_view::npos) {
-        return '"' + std::string(text) + '"';
+        json.append("\"").append(text).append("\"");
+        return;
     }
-    return std::string(negative ? "-" : "") + (digits.front() == '.' ? "0" : "") +
-           std::string(digits);
+    json.append(negative ? "-" : "").append(digits.front() == '.' ? "0" : "").append(digits);
 }
 
 // A value's shortest text as a json number; infinities and NaN, which json
 // lacks, are null.
-std::string jsonValue(std::string_view text) {
-    const bool finite = text.find_first_of("in") == std::string_view::npos;
-    return finite ? std::string(text) : std::string("null");
+void appendValue(std::string& json, std::string_view text) {
+    const bool finite = !text.empty() && text.back() >= '0' && text.back() <= '9';  // not nan, inf
+    json.append(finite ? text : std::string_view("null"));
 }
 
+// The object is put together first and written in one piece: a stream's
+// insertions cost more than the characters.
 template <std::size_t count>
 void writeObject(std::ostream& out, const std::array<TableColumn, count>& columns,
                  const std::array<std::string, count>& fields) {
+    std::string json;
+    json.reserve(count * 40);
     for (std::size_t i = 0; i < count; ++i) {
-        out << (i == 0 ? "{\"" : ",\"") << columns[i].name << "\":";
+        json.append(i == 0 ? "{\"" : ",\"").append(columns[i].name).append("\":");
         switch (columns[i].kind) {
-        case FieldKind::text: out << '"' << fields[i] << '"'; break;
-        case FieldKind::figure: out << jsonFigure(fields[i]); break;
-        case FieldKind::value: out << jsonValue(fields[i]); break;
+        case FieldKind::text: json.append("\"").append(fields[i]).append("\""); break;
+        case FieldKind::figure: appendFigure(json, fields[i]); break;
+        case FieldKind::value: appendValue(json, fields[i]); break;
         }
     }
-    out << '}';
+    json += '}';
+    out.write(json.data(), static_cast<std::streamsize>(json.size()));
 }
 
 // Opens the array at once and puts a comma before every element but the first.

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <charconv>
+#include <utility>
 
 #include "table/elongation_kind.hpp"
 #include "table/figure_texts.hpp"
@@ -33,23 +34,23 @@ std::string valueText(double value) { return shortestText(value); }
 
 RowFields rowFieldsOf(const MomentPositions& positions, bool withSeconds) {
     const ephemeris::Sky& sky = positions.sky;
-    const FigureTexts t = figureTextsOf(positions);
+    FigureTexts t = figureTextsOf(positions);
     const ephemeris::MarsOrientation& o = sky.orientation;
     return RowFields{
         formatUtMoment(positions.moment, withSeconds),
-        t.phobos.positionAngle,
-        t.phobos.separation,
-        t.phobos.limbDistance,
-        t.phobos.magnitude,
-        t.deimos.positionAngle,
-        t.deimos.separation,
-        t.deimos.limbDistance,
-        t.deimos.magnitude,
-        t.subEarthLongitude,
-        t.subEarthLatitude,
-        t.polePositionAngle,
-        t.poleLimbDistance,
-        t.distance,
+        std::move(t.phobos.positionAngle),
+        std::move(t.phobos.separation),
+        std::move(t.phobos.limbDistance),
+        std::move(t.phobos.magnitude),
+        std::move(t.deimos.positionAngle),
+        std::move(t.deimos.separation),
+        std::move(t.deimos.limbDistance),
+        std::move(t.deimos.magnitude),
+        std::move(t.subEarthLongitude),
+        std::move(t.subEarthLatitude),
+        std::move(t.polePositionAngle),
+        std::move(t.poleLimbDistance),
+        std::move(t.distance),
         unroundedLimbDistance(sky.phobos, sky.mars),
         unroundedLimbDistance(sky.deimos, sky.mars),
         valueText(sky.phobos.positionAngle),
@@ -69,14 +70,14 @@ RowFields rowFieldsOf(const MomentPositions& positions, bool withSeconds) {
 ElongationFields elongationFieldsOf(const Elongation& elongation) {
     const MomentPositions& p = elongation.positions;
     const ephemeris::MoonPosition& moon = p.moon(elongation.moon);
-    const MoonFigureTexts t = moonFigureTextsOf(moon, p.sky.mars);
+    MoonFigureTexts t = moonFigureTextsOf(moon, p.sky.mars);
     return ElongationFields{
         moonName(elongation.moon),
         formatUtMoment(p.moment, false),
         sideName(elongation.side),
-        t.positionAngle,
-        t.separation,
-        t.limbDistance,
+        std::move(t.positionAngle),
+        std::move(t.separation),
+        std::move(t.limbDistance),
         valueText(eastOffsetArcseconds(moon)),
         unroundedLimbDistance(moon, p.sky.mars),
         valueText(moon.positionAngle),
