@@ -7,35 +7,23 @@ namespace {
 
 constexpr std::uint32_t keyCodeBase = 256;  // a key's value: character + scan code * 256
 
-// A visitor made of one function for each alternative of a step.
-template <class... Alternatives>
-struct Overloaded : Alternatives... {
-    using Alternatives::operator()...;
-};
-
 }  // namespace
 
 void Script::reserve(std::size_t steps) { steps_.reserve(steps); }
 
 void Script::append(const ScriptStep& step) {
-    std::visit(Overloaded{
-                   [this](const screen::KeyPress& key) {
-                       hold(Kind::key, key.character + key.scanCode * std::size_t{keyCodeBase});
-                   },
-                   [this](const ScriptWait& wait) {
-                       hold(Kind::wait, waits_.size());
-                       waits_.push_back(wait.duration);
-                   },
-                   [this](const ScriptIdle& idle) {
-                       assert(idle.polls >= 0);
-                       hold(Kind::idle, static_cast<std::size_t>(idle.polls));
-                   },
-                   [this](const ScriptSnap& snap) {
-                       hold(Kind::snap, snapNames_.size());
-                       snapNames_.push_back(snap.name);
-                   },
-               },
-               step);
+    if (const auto* key = std::get_if<screen::KeyPress>(&step)) {
+        hold(Kind::key, key->character + key->scanCode * std::size_t{keyCodeBase});
+    } else if (const auto* wait = std::get_if<ScriptWait>(&step)) {
+        hold(Kind::wait, waits_.size());
+        waits_.push_back(wait->duration);
+    } else if (const auto* idle = std::get_if<ScriptIdle>(&step)) {
+        assert(idle->polls >= 0);
+        hold(Kind::idle, static_cast<std::size_t>(idle->polls));
+    } else {
+        hold(Kind::snap, snapNames_.size());
+        snapNames_.push_back(std::get<ScriptSnap>(step).name);
+    }
 }
 
 ScriptStep Script::operator[](std::size_t index) const {
