@@ -1,14 +1,11 @@
 # Tests of the program as users start it: its command line, run both as a
 # function and through the built program.
-if(NOT VANTRILL_BUILD_TESTS OR NOT TARGET vantrill)
+if(NOT TARGET vantrill)
   return()
 endif()
 
-find_package(GTest REQUIRED)
-include(GoogleTest)
-
-add_executable(app_tests tests/app/command_line_test.cpp app/command_line.cpp)
-target_include_directories(app_tests PRIVATE app)
+add_executable(app_tests app/command_line_test.cpp ${PROJECT_SOURCE_DIR}/app/command_line.cpp)
+target_include_directories(app_tests PRIVATE ${PROJECT_SOURCE_DIR}/app)
 target_compile_definitions(app_tests PRIVATE VANTRILL_VERSION="${PROJECT_VERSION}")
 target_link_libraries(app_tests PRIVATE GTest::gtest GTest::gtest_main)
 gtest_discover_tests(app_tests DISCOVERY_TIMEOUT 60)
@@ -32,8 +29,8 @@ add_test(NAME vantrill_offers_universal_time
 
 # The README's screenshots are what the program draws now: they are made
 # again with the script display and compared byte for byte.
-add_executable(four_by_three tests/tools/four_by_three.cpp tests/tools/palette_png.cpp)
-target_link_libraries(four_by_three PRIVATE vantrill_script)
+add_executable(four_by_three tools/four_by_three.cpp)
+target_link_libraries(four_by_three PRIVATE vantrill_script vantrill_test_png)
 add_test(NAME screenshots_are_current
   COMMAND ${CMAKE_SOURCE_DIR}/scripts/screenshots.sh --check
           $<TARGET_FILE:vantrill> $<TARGET_FILE:four_by_three>)

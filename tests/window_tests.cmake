@@ -2,17 +2,16 @@
 # virtual X server, typed to with xdotool and read back with xwd. Two
 # test-only tools: one compares a window dump with a script display
 # snapshot, the other asks the window to close as a window manager does.
-if(NOT VANTRILL_BUILD_TESTS OR NOT VANTRILL_BUILD_WINDOW OR NOT TARGET vantrill)
+if(NOT VANTRILL_BUILD_WINDOW OR NOT TARGET vantrill)
   return()
 endif()
 
 find_package(X11 REQUIRED)
 
-add_executable(window_capture_compare tests/tools/window_capture_compare.cpp
-  tests/tools/xwd_image.cpp tests/tools/palette_png.cpp)
-target_link_libraries(window_capture_compare PRIVATE vantrill_script)
+add_executable(window_capture_compare tools/window_capture_compare.cpp tools/xwd_image.cpp)
+target_link_libraries(window_capture_compare PRIVATE vantrill_script vantrill_test_png)
 
-add_executable(window_close_request tests/tools/window_close_request.cpp)
+add_executable(window_close_request tools/window_close_request.cpp)
 target_link_libraries(window_close_request PRIVATE X11::X11)
 
 # Exit status 77 is a skip: Xvfb, xdotool or xwd is not installed. The lock
@@ -36,7 +35,7 @@ endif()
 
 # The program's X error handler: a message to a window that is gone is
 # ignored, any other refused request ends the program with a message.
-add_executable(x11_error_probe tests/tools/x11_error_probe.cpp)
+add_executable(x11_error_probe tools/x11_error_probe.cpp)
 target_link_libraries(x11_error_probe PRIVATE vantrill_window X11::X11)
 add_test(NAME x11_error_handler
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window/x11_errors.sh $<TARGET_FILE:x11_error_probe>)
