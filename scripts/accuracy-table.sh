@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Puts the accuracy table into README.md: vantrill_accuracy compares the
 # model's figures with the reference positions of modern ephemerides in
-# tests/data/reference/sky-1900-2100.json, and what it prints replaces the
-# lines between the README's accuracy-table markers. Nothing else in the
-# file changes.
+# tests/data/reference/sky-1900-2100.json, and the timing of its greatest
+# elongations with the dense reference sky-2003-08-27-dense.json; what it
+# prints replaces the lines between the README's accuracy-table markers.
+# Nothing else in the file changes.
 #
 #   scripts/accuracy-table.sh [BUILD_DIR]   builds vantrill_accuracy in
 #                                           BUILD_DIR (build/accuracy if
@@ -16,6 +17,7 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 readme=$repo/README.md
 reference=$repo/tests/data/reference/sky-1900-2100.json
+dense=$repo/tests/data/reference/sky-2003-08-27-dense.json
 begin='<!-- accuracy-table:begin -->'
 end='<!-- accuracy-table:end -->'
 
@@ -49,7 +51,7 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$tool" "$reference" >"$work/table.md"
+"$tool" "$reference" "$dense" >"$work/table.md"
 
 # The README with the lines between the markers replaced by the new table.
 awk -v begin="$begin" -v end="$end" -v table="$work/table.md" '

@@ -14,6 +14,7 @@ namespace vantrill::table::testing {
 namespace {
 
 struct MoonMotion {
+    Moon moon;
     const char* name;
     double radiusAt1Au;     // arcseconds: the orbit's radius seen from 1 AU
     double degreesPerDay;   // along the orbit
@@ -23,9 +24,9 @@ struct MoonMotion {
 };
 
 constexpr std::array<MoonMotion, 2> moons{{
-    {"Phobos", 12.94, 1128.84406, Figure::phobosPlace, Figure::phobosPositionAngle,
+    {Moon::phobos, "Phobos", 12.94, 1128.84406, Figure::phobosPlace, Figure::phobosPositionAngle,
      &ReferenceMoment::phobos},
-    {"Deimos", 32.4, 285.16196, Figure::deimosPlace, Figure::deimosPositionAngle,
+    {Moon::deimos, "Deimos", 32.4, 285.16196, Figure::deimosPlace, Figure::deimosPositionAngle,
      &ReferenceMoment::deimos},
 }};
 
@@ -109,8 +110,49 @@ void writeTable(const std::vector<FigureErrors>& errors, std::ostream& out) {
     }
 }
 
+const TimingErrors* timingOf(const std::vector<TimingErrors>& timing, Moon moon,
+                             ElongationKind kind) {
+    for (const TimingErrors& t : timing) {
+        if (t.moon == moon && t.kind == kind) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+std::string signedMinutes(double minutes) { return format("%+.1f min", minutes); }
+
+void writeTimingTable(const std::vector<ReferenceMoment>& dense,
+                      const std::vector<TimingErrors>& timing, std::ostream& out) {
+    out << "The listed greatest elongations against those of the modern ephemerides, every "
+        << format("%.0f", (dense[1].moment.seconds - dense[0].moment.seconds) / 60.0)
+        << " minutes from " << formatUtMoment(dense.front().moment, false) << " to "
+        << formatUtMoment(dense.back().moment, false)
+        << " UT (`tests/data/reference/sky-2003-08-27-dense.json`, through Mars' closest "
+           "approach of 2003, 0.37 AU away), each reference elongation taken at the vertex of "
+           "the parabola through its greatest sample and the samples either side; + is late.\n\n"
+        << "| Elongations | Listed | Mean (bias) | Scatter (s.d.) | Earliest | Latest |\n"
+           "|---|---:|---:|---:|---:|---:|\n";
+    for (const ElongationKind kind : {ElongationKind::separation, ElongationKind::eastWest}) {
+        for (const MoonMotion& moon : moons) {
+            const TimingErrors* t = timingOf(timing, moon.moon, kind);
+            if (t == nullptr || t->minutes.empty()) {
+                continue;
+            }
+            const TimingSummary s = summariseTiming(t->minutes);
+            out << "| " << moon.name << ", "
+                << (kind == ElongationKind::separation ? "greatest separation"
+                                                       : "farthest east or west")
+                << " | " << t->minutes.size() << " | " << signedMinutes(s.mean) << " | "
+                << format("%.1f min", s.scatter) << " | " << signedMinutes(s.earliest) << " | "
+                << signedMinutes(s.latest) << " |\n";
+        }
+    }
+}
+
 void writeMoonSentences(const MoonMotion& moon, const std::vector<ReferenceMoment>& reference,
-                        const std::vector<FigureErrors>& errors, std::ostream& out) {
+                        const std::vector<FigureErrors>& errors,
+                        const std::vector<TimingErrors>& timing, std::ostream& out) {
     const ErrorSummary place = summarise(errorsOf(errors, moon.place));
     const ErrorSummary minutes =
         summarise(placeErrorInMinutes(moon, reference, errorsOf(errors, moon.place)));
@@ -119,8 +161,23 @@ void writeMoonSentences(const MoonMotion& moon, const std::vector<ReferenceMomen
         << valueText(moon.place, place.percentile95)
         << " at 95 in 100. That is roughly " << format("%.0f", minutes.median) << " and "
         << format("%.0f", minutes.percentile95) << " minutes of " << moon.name
-        << "' motion along its orbit, so take a listed greatest elongation as good to about "
-           "that many minutes.\n";
+        << "' motion along its orbit.";
+    const TimingErrors* separation = timingOf(timing, moon.moon, ElongationKind::separation);
+    if (separation != nullptr && !separation->minutes.empty()) {
+        const TimingSummary s = summariseTiming(separation->minutes);
+        const bool late = s.mean >= 0;
+        out << " Against the dense reference its listed greatest elongations came "
+            << format("%.0f", std::abs(s.mean)) << " minutes " << (late ? "late" : "early")
+            << " on average, each within "
+            << format("%.1f", std::max(std::abs(s.earliest - s.mean), std::abs(s.latest - s.mean)))
+            << " minutes of that: the model's " << moon.name << " runs steadily "
+            << (late ? "behind" : "ahead of")
+            << " its true place, so near 2003's opposition the elongation comes about "
+            << format("%.0f", std::abs(s.mean)) << " minutes " << (late ? "before" : "after")
+            << " the listed minute. The reference covers that one day; at other times take "
+               "the place errors above as the guide.";
+    }
+    out << '\n';
     const std::vector<double> clear =
         angleErrorClearOfTheDisc(moon, reference, errorsOf(errors, moon.positionAngle));
     out << "- **" << moon.name << "' position angle**: it errs most when " << moon.name
@@ -137,7 +194,9 @@ void writeMoonSentences(const MoonMotion& moon, const std::vector<ReferenceMomen
 }  // namespace
 
 std::string accuracyReport(const std::vector<ReferenceMoment>& reference,
-                           const std::vector<FigureErrors>& errors) {
+                           const std::vector<FigureErrors>& errors,
+                           const std::vector<ReferenceMoment>& dense,
+                           const std::vector<TimingErrors>& timing) {
     std::ostringstream out;
     const auto [first, last] = std::minmax_element(
         reference.begin(), reference.end(),
@@ -150,8 +209,12 @@ std::string accuracyReport(const std::vector<ReferenceMoment>& reference,
            "arcseconds adds up to half a unit more.\n\n";
     writeTable(errors, out);
     out << '\n';
+    if (dense.size() >= 2) {
+        writeTimingTable(dense, timing, out);
+        out << '\n';
+    }
     for (const MoonMotion& moon : moons) {
-        writeMoonSentences(moon, reference, errors, out);
+        writeMoonSentences(moon, reference, errors, timing, out);
     }
     const ErrorSummary meridian = summarise(errorsOf(errors, Figure::centralMeridian));
     const double turnMinutes = meridian.maximum / AccuracyConstants::marsDegreesPerDay *

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "accuracy_comparison.hpp"
 #include "accuracy_report.hpp"
+#include "elongation_timing.hpp"
 
 namespace vantrill::table::testing {
 namespace {
@@ -98,11 +100,64 @@ TEST(AccuracyComparison, LinesUpWithTheModelsConventions) {
     EXPECT_LT(maximum(Figure::subEarthLatitude), 1.0);
     EXPECT_LT(maximum(Figure::polePositionAngle), 1.0);
 
-    const std::string report = accuracyReport(reference, errors);
+    const std::vector<ReferenceMoment> dense = referenceFile("sky-2003-08-27-dense.json");
+    const std::string report =
+        accuracyReport(reference, errors, dense, compareElongationTiming(dense));
     EXPECT_NE(report.find("58 moments from 1900 to 2100"), std::string::npos) << report;
     EXPECT_NE(report.find("| Central meridian (sub-Earth longitude) |"), std::string::npos);
     EXPECT_EQ(report.find("nan"), std::string::npos);
     EXPECT_EQ(report.find("accuracy-table:"), std::string::npos);  // the markers are the script's
+    EXPECT_NE(report.find("| Phobos, greatest separation | 7 | +16."), std::string::npos) << report;
+}
+
+TEST(ElongationTiming, FindsTheVertexBetweenTheSamples) {
+    // A separation that peaks at minute 1000 + 3.7 of each 460-minute half
+    // orbit, sampled every 10 minutes: the vertices come back to a tenth.
+    std::vector<ReferenceMoment> dense;
+    const double peak = 1003.7;
+    for (int minute = 0; minute <= 3000; minute += 10) {
+        ReferenceMoment m;
+        m.moment = UtMoment{static_cast<std::int64_t>(minute) * 60};
+        const double phase = (minute - peak) / 460.0 * std::numbers::pi;
+        m.phobos.separation = 30 * std::abs(std::cos(phase)) + 1;
+        m.phobos.positionAngle = 90;
+        m.deimos.separation = 50;  // level: never a maximum
+        dense.push_back(m);
+    }
+    const std::vector<ReferenceElongation> found = referenceElongations(dense, ElongationKind::separation);
+    ASSERT_GE(found.size(), 5u);
+    for (const ReferenceElongation& e : found) {
+        EXPECT_EQ(e.moon, Moon::phobos);
+        const double halfOrbits = (e.minute - peak) / 460.0;
+        EXPECT_NEAR(halfOrbits, std::round(halfOrbits), 0.1 / 460.0) << e.minute;
+    }
+}
+
+TEST(ElongationTiming, MeasuresTheModelsBiasAtThe2003Opposition) {
+    // Against the modern ephemerides the model's Phobos runs about a quarter
+    // of an hour late along its orbit near this opposition, steadily, and
+    // its Deimos about ten minutes early.
+    const std::vector<ReferenceMoment> dense = referenceFile("sky-2003-08-27-dense.json");
+    const std::vector<TimingErrors> timing = compareElongationTiming(dense);
+    ASSERT_EQ(timing.size(), 4u);
+    for (const TimingErrors& t : timing) {
+        const TimingSummary s = summariseTiming(t.minutes);
+        if (t.moon == Moon::phobos) {
+            EXPECT_GE(t.minutes.size(), 6u);
+            EXPECT_GT(s.mean, 12.0);
+            EXPECT_LT(s.mean, 22.0);
+            EXPECT_LT(s.scatter, 2.0);
+        } else {
+            EXPECT_GE(t.minutes.size(), 2u);
+            EXPECT_LT(s.mean, -4.0);
+            EXPECT_GT(s.mean, -15.0);
+        }
+    }
+    const TimingSummary known = summariseTiming({1, 2, 3, 6});
+    EXPECT_DOUBLE_EQ(known.mean, 3);
+    EXPECT_DOUBLE_EQ(known.scatter, std::sqrt(14.0 / 3.0));
+    EXPECT_DOUBLE_EQ(known.earliest, 1);
+    EXPECT_DOUBLE_EQ(known.latest, 6);
 }
 
 }  // namespace

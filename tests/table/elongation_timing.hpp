@@ -1,0 +1,47 @@
+// How early or late the model's greatest elongations come, against the
+// elongations that a dense reference of modern ephemerides shows.
+#pragma once
+
+#include <vector>
+
+#include "reference_sky.hpp"
+#include "table/elongation_kind.hpp"
+#include "table/moment_positions.hpp"
+
+namespace vantrill::table::testing {
+
+// A greatest elongation in the reference: the vertex of the parabola
+// through the greatest sample of the kind's measure and its two neighbours.
+struct ReferenceElongation {
+    Moon moon = Moon::phobos;
+    double minute = 0;  // minutes of UT from 1970-01-01T00:00
+};
+
+// The greatest elongations of the kind in a reference whose moments are
+// evenly spaced (and in time order): each interior sample whose measure
+// (separation, or the size of its east-west offset) is greater than the one
+// before and not smaller than the one after.
+std::vector<ReferenceElongation> referenceElongations(const std::vector<ReferenceMoment>& dense,
+                                                      ElongationKind kind);
+
+struct TimingErrors {
+    Moon moon = Moon::phobos;
+    ElongationKind kind = ElongationKind::separation;
+    std::vector<double> minutes;  // the model's minute less the reference's: + late
+};
+
+// For each moon and kind, the model's elongation (findElongations, over the
+// reference's span) nearest each reference elongation, within a quarter of
+// the moon's orbit, less the reference's time.
+std::vector<TimingErrors> compareElongationTiming(const std::vector<ReferenceMoment>& dense);
+
+struct TimingSummary {
+    double mean = 0;     // minutes: the bias
+    double scatter = 0;  // minutes: the standard deviation about the mean
+    double earliest = 0;
+    double latest = 0;
+};
+
+TimingSummary summariseTiming(const std::vector<double>& minutes);
+
+}  // namespace vantrill::table::testing
