@@ -24,14 +24,18 @@ export async function launchBrowser(executablePath, noSandbox, work) {
 }
 
 // The keys of a text in the script display's notation: each character is
-// one key, {name} a named key.
+// one key, {name} a named key; besides, {ctrl+c} is c typed with Ctrl held,
+// which the page leaves to the browser.
 function tokens(text) {
   const found = [];
   for (let at = 0; at < text.length;) {
     if (text[at] === "{") {
       const end = text.indexOf("}", at);
-      found.push(namedKeys[text.slice(at + 1, end)] ?? null);
-      if (found.at(-1) === null) throw new Error(`no key for ${text.slice(at, end + 1)}`);
+      const name = text.slice(at + 1, end);
+      const control = name.match(/^ctrl\+(.)$/);
+      const key = control ? { control: control[1] } : namedKeys[name];
+      if (!key) throw new Error(`no key for {${name}}`);
+      found.push(key);
       at = end + 1;
     } else {
       found.push(text[at]);
@@ -41,11 +45,27 @@ function tokens(text) {
   return found;
 }
 
-// Presses the keys of text one after the other; returns how many.
+// The text as the script display reads the same keys: without those the
+// page leaves to the browser.
+export function scriptKeys(text) {
+  return text.replace(/\{ctrl\+.\}/g, "");
+}
+
+// Presses the keys of text one after the other; returns how many of them
+// the program takes.
 export async function typeKeys(page, text) {
-  const keys = tokens(text);
-  for (const key of keys) await page.keyboard.press(key);
-  return keys.length;
+  let taken = 0;
+  for (const key of tokens(text)) {
+    if (key.control) {
+      await page.keyboard.down("Control");
+      await page.keyboard.press(key.control);
+      await page.keyboard.up("Control");
+    } else {
+      await page.keyboard.press(key);
+      taken += 1;
+    }
+  }
+  return taken;
 }
 
 // Waits until the program has read keysSent keys in all and, unless it
@@ -55,14 +75,18 @@ export async function settle(page, keysSent, animating = false) {
     await page.waitForFunction(
       (sent, animating) => {
         const s = vantrillPage.status();
-        return (animating || s.idle) && s.reads.length === sent;
+        return ((animating || s.idle) && s.reads.length === sent) || s.reads.length > sent;
       },
       { timeout: settleTimeout, polling: 20 }, keysSent, animating);
   } catch (error) {
     const status = await page.evaluate(() => vantrillPage.status());
     throw new Error(`the page did not settle after ${keysSent} keys: ${JSON.stringify(status)}`);
   }
-  return page.evaluate(() => vantrillPage.status());
+  const status = await page.evaluate(() => vantrillPage.status());
+  if (status.reads.length > keysSent) {
+    throw new Error(`the program read ${status.reads.length} keys, ${keysSent} were meant for it`);
+  }
+  return status;
 }
 
 // The canvas's 640 x 350 backing store as RGBA bytes.

@@ -12,7 +12,7 @@
 import { execFileSync, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { canvasBytes, launchBrowser, settle, shownDifferences, typeKeys } from "./page_driver.mjs";
+import { canvasBytes, launchBrowser, scriptKeys, settle, shownDifferences, typeKeys } from "./page_driver.mjs";
 
 const clock = "2003-08-27T12:40:00";
 // Steps; `animation` marks the step whose last key ends an animation, so the
@@ -21,9 +21,10 @@ const steps = [
   { name: "agreement", keys: [] },
   { name: "introduction", keys: ["{enter}"] },
   // The year retyped after Escape; the month's 9 taken back; the day's 2 put
-  // in front with Home; keys that entries do not take in between.
-  { name: "entries", keys: ["1999{esc}2003{enter}9{bs}8{enter}7{home}2{end}{enter}",
-                            "12{f1}{tab}{pgup}{ins}{up}{enter}4{left}{del}{right}40{enter}{enter}"] },
+  // in front with Home; keys that entries do not take in between, and a
+  // character typed with Ctrl, which the page leaves to the browser.
+  { name: "entries", keys: ["1999{esc}2003{enter}9{bs}8{enter}7{home}2{ctrl+c}{end}{enter}",
+                            "12{f1}{tab}{pgup}{ins}{up}{down}{pgdn}{f5}{f10}{enter}4{left}{del}{right}40{enter}{enter}"] },
   { name: "preserve-animation", keys: ["p", "a", "0{enter}", "30{enter}", "a"], animation: true },
   { name: "magnification", keys: ["x", "200{enter}"] },
   { name: "new-time", keys: ["t", "2003{enter}8{enter}28{enter}1{enter}15{enter}{enter}"] },
@@ -59,7 +60,7 @@ async function runPage(work) {
           lastKeyRead = (await settle(page, keysSent, true)).reads.length;
         }
         keysSent += await typeKeys(page, text);
-        script.push(text);
+        script.push(scriptKeys(text));
       }
       const after = await settle(page, keysSent);
       if (step.animation) {
