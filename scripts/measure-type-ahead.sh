@@ -2,26 +2,27 @@
 # Measures how long the window takes to show the telescope view after keys
 # typed ahead: on a virtual X server (Xvfb), the usage agreement's key and
 # six Enters (the clock's moment kept at every entry, eyepiece 40) are typed
-# at once with xdotool, and the window is read back with xwd until it shows
-# the view that the script display draws for the same keys. The time runs
-# from the moment xdotool has sent the last key to the first read-back that
-# shows the view; one read-back takes a few milliseconds, so the figure is
-# an upper bound to within that.
+# at once with xdotool, a millisecond apart. A watcher reads the window's
+# picture about every millisecond; the time runs from the moment xdotool has
+# sent the last key to the last change of the picture, and the picture it
+# settles on must be the view that the script display draws for the same
+# keys (read back with xwd and compared).
 #
-#   scripts/measure-type-ahead.sh PROGRAM WINDOW_CAPTURE_COMPARE [RUNS]
+#   scripts/measure-type-ahead.sh PROGRAM WINDOW_CAPTURE_COMPARE WINDOW_WATCH [RUNS]
 #
-# WINDOW_CAPTURE_COMPARE is the test tool of that name (built beside the
-# program's tests). Prints each run's time, the median, and the median in
-# frames of the 60 Hz refresh the virtual screen reports.
+# WINDOW_CAPTURE_COMPARE and WINDOW_WATCH are the test tools of those names
+# (built beside the program's tests). Prints each run's time, the median,
+# and the median in frames of the 60 Hz refresh the virtual screen reports.
 set -euo pipefail
 
-if [ $# -lt 2 ] || [ $# -gt 3 ]; then
-    echo "usage: scripts/measure-type-ahead.sh PROGRAM WINDOW_CAPTURE_COMPARE [RUNS]" >&2
+if [ $# -lt 3 ] || [ $# -gt 4 ]; then
+    echo "usage: scripts/measure-type-ahead.sh PROGRAM WINDOW_CAPTURE_COMPARE WINDOW_WATCH [RUNS]" >&2
     exit 2
 fi
 program=$1
 compare=$2
-runs=${3:-5}
+watch=$3
+runs=${4:-5}
 # shellcheck source=../tests/window/x_server.sh
 . "$(cd "$(dirname "$0")/.." && pwd)/tests/window/x_server.sh"
 for tool in Xvfb xdotool xwd; do
@@ -52,16 +53,18 @@ for run in $(seq "$runs"); do
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vantrill$' | head -n 1)
     timeout 30 xdotool windowfocus --sync "$window"
     sleep 0.5   # the agreement shown and the program waiting for its key
+    "$watch" "$window" 1 >"$work/watch.out" &
+    watch_pid=$!
+    sleep 0.2
     xdotool key --delay 1 Return Return Return Return Return Return Return
     sent=$(now)
-    deadline=$((sent + 10000000000))
-    until xwd -silent -id "$window" -out "$work/window.xwd" &&
-        "$compare" "$work/window.xwd" "$work/snaps/view.png" >/dev/null 2>&1; do
-        [ "$(now)" -lt "$deadline" ] || { echo "measure-type-ahead: no view within 10 s" >&2; exit 1; }
-    done
-    shown=$(now)
+    wait "$watch_pid" || { echo "measure-type-ahead: the watcher failed" >&2; exit 1; }
+    read -r shown changes <"$work/watch.out"
+    xwd -silent -id "$window" -out "$work/window.xwd"
+    "$compare" "$work/window.xwd" "$work/snaps/view.png" >/dev/null 2>&1 ||
+        { echo "measure-type-ahead: the window settled on another picture than the view" >&2; exit 1; }
     echo $(((shown - sent) / 1000000)) >>"$work/times"
-    echo "run $run: the view $(((shown - sent) / 1000000)) ms after the last key"
+    echo "run $run: the view $(((shown - sent) / 1000000)) ms after the last key ($changes pictures shown)"
     xdotool key q
     wait "$program_pid" || true
     program_pid=""

@@ -14,6 +14,10 @@ target_link_libraries(window_capture_compare PRIVATE vantrill_script vantrill_te
 add_executable(window_close_request tools/window_close_request.cpp)
 target_link_libraries(window_close_request PRIVATE X11::X11)
 
+# For scripts/measure-type-ahead.sh: when the window's picture last changed.
+add_executable(window_watch tools/window_watch.cpp)
+target_link_libraries(window_watch PRIVATE X11::X11)
+
 # Exit status 77 is a skip: Xvfb, xdotool or xwd is not installed. The lock
 # keeps it from running beside any other test that starts an X server.
 add_test(NAME window_session

@@ -53,7 +53,7 @@ std::uint32_t inLayout(std::uint32_t colour, PixelLayout layout) {
 }
 
 // One source row scaled along x over the region's columns.
-void scaleRow(const std::uint32_t* row, const AxisScale& columns, ScaledRegion region, std::uint32_t* line) {
+void scaleRow(const std::uint32_t* row, const AxisScale& columns, PixelRegion region, std::uint32_t* line) {
     for (int x = region.x0; x < region.x1; ++x) {
         const AxisSample& s = columns.at(x);
         const std::uint32_t first = row[s.first];
@@ -97,7 +97,7 @@ AxisScale::Range AxisScale::outputsReading(int from, int to) const {
 }
 
 void scalePicture(std::span<const std::uint32_t> source, int sourceWidth, const AxisScale& columns,
-                  const AxisScale& rows, ScaledRegion region, std::uint32_t* destination, int pitch,
+                  const AxisScale& rows, PixelRegion region, std::uint32_t* destination, int pitch,
                   PixelLayout layout) {
     if (region.empty()) {
         return;
@@ -122,7 +122,7 @@ void scalePicture(std::span<const std::uint32_t> source, int sourceWidth, const 
                 upperRow = s.first;
             }
         }
-        std::uint32_t* out = destination + static_cast<std::ptrdiff_t>(y) * pitch + region.x0;
+        std::uint32_t* out = destination + static_cast<std::ptrdiff_t>(y - region.y0) * pitch;
         if (s.weight == 0) {
             for (std::size_t k = 0; k < width; ++k) out[k] = inLayout(upper[k], layout);
             continue;

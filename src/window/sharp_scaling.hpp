@@ -68,9 +68,9 @@ struct PixelLayout {
     std::uint32_t opaque = 0;
 };
 
-// Part of the scaled picture: window pixels [x0, x1) x [y0, y1), counted
-// from the picture's top left corner.
-struct ScaledRegion {
+// A rectangle of pixels [x0, x1) x [y0, y1): of the emulated screen, or of
+// the scaled picture counted from its top left corner.
+struct PixelRegion {
     int x0 = 0;
     int y0 = 0;
     int x1 = 0;
@@ -82,11 +82,11 @@ struct ScaledRegion {
 //
 // Reads: source, sourceWidth x rows.outputCount's source rows of 0xRRGGBB
 // colours, row by row; the two axis scales.
-// Writes: the region's pixels at destination (the picture's top left pixel)
-// with pitch pixels from one row to the next; nothing else. Each channel of
-// a blend is rounded down.
+// Writes: the region's pixels, its top left one at destination and pitch
+// pixels from one row to the next; nothing else. Each channel of a blend is
+// rounded down.
 void scalePicture(std::span<const std::uint32_t> source, int sourceWidth, const AxisScale& columns,
-                  const AxisScale& rows, ScaledRegion region, std::uint32_t* destination, int pitch,
+                  const AxisScale& rows, PixelRegion region, std::uint32_t* destination, int pitch,
                   PixelLayout layout);
 
 }  // namespace vantrill::window

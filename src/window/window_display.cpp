@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -14,7 +15,12 @@
 #include "screen/shown_colours.hpp"
 #include "screen/typed_character.hpp"
 #include "screen/utf8_codec.hpp"
+#include "window/picture_presenter.hpp"
+#include "window/renderer_choice.hpp"
+#include "window/renderer_presenter.hpp"
+#include "window/surface_presenter.hpp"
 #include "window/window_geometry.hpp"
+#include "window/window_manager.hpp"
 #include "window/x11_errors.hpp"
 
 namespace vantrill::window {
@@ -34,6 +40,13 @@ bool shownNowhere(const char* driver) {
     return name == "offscreen" || name == "dummy";
 }
 
+// The smallest rectangle holding both.
+PixelRegion unite(PixelRegion a, PixelRegion b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
 class WindowDisplay final : public screen::Display {
 public:
     explicit WindowDisplay(std::optional<platform::LocalMoment> clockStart);
@@ -48,19 +61,22 @@ public:
 
 private:
     void open();
+    void openPresenter();
     [[noreturn]] void failOpening(std::string_view what);
     void close();
-    void drawFrame();
-    void waitForFrameSlot() const;
+    void drawPending();
+    bool framePending() const { return wholeUnshown_ || !unshown_.empty(); }
+    Uint64 frameDue() const { return lastFrameTicks_ + framePeriod_; }
+    void waitForEventsUntil(Uint64 ticks);
     void takeWaitingEvents();
     void handle(const SDL_Event& event);
     void handleKeyDown(const SDL_Keysym& key);
     void handleText(std::string_view text);
     void toggleFullScreen();
+    void keepSizeWithinLimits();
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<PicturePresenter> presenter_;
     bool videoStarted_ = false;
     Uint64 framePeriod_ = 0;      // milliseconds between frames, at least
     Uint64 idleWait_ = 0;         // milliseconds a poll that finds no key waits: one frame
@@ -70,8 +86,17 @@ private:
     bool closedByUser_ = false;
     std::optional<std::uint64_t> shownRevision_;
     std::unique_ptr<screen::Raster> picture_ = std::make_unique<screen::Raster>();
+    // The screen's colours (0xRRGGBB) as last presented; what of them is not
+    // shown yet: a rectangle of emulated pixels, or the whole window.
     std::vector<std::uint32_t> pixels_ =
         std::vector<std::uint32_t>(std::size_t{screen::RasterSize::width} * screen::RasterSize::height, 0);
+    PixelRegion unshown_;
+    bool wholeUnshown_ = true;
+    // While the program itself fills the screen with the window (no window
+    // manager does it): where the window was before.
+    std::optional<SDL_Rect> ownFullScreen_;
+    // A size outside WindowLimits that the window was asked to leave.
+    std::optional<PixelSize> sizeRefused_;
     std::optional<platform::LocalMoment> clockStart_;
     std::chrono::steady_clock::time_point steadyStart_ = std::chrono::steady_clock::now();
 };
@@ -87,7 +112,6 @@ void WindowDisplay::failOpening(std::string_view what) {
 }
 
 void WindowDisplay::open() {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     installX11ErrorHandler();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         failOpening("cannot start the video system");
@@ -100,7 +124,7 @@ void WindowDisplay::open() {
         throw WindowUnavailable{"no display server found: DISPLAY and WAYLAND_DISPLAY reach none"};
     }
 
-    SDL_Rect usable{0, 0, 640, 480};
+    SDL_Rect usable{0, 0, WindowLimits::smallestWidth, WindowLimits::smallestHeight};
     SDL_GetDisplayUsableBounds(0, &usable);
     const PixelRectangle size = startWindowSize(usable.w, usable.h);
     window_ = SDL_CreateWindow("Vantrill", SDL_WINDOWPOS_CENTERED_DISPLAY(0),
@@ -109,25 +133,13 @@ void WindowDisplay::open() {
     if (window_ == nullptr) {
         failOpening("cannot create the window");
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (renderer_ == nullptr) {
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    }
-    if (renderer_ == nullptr) {
-        failOpening("cannot create a renderer for the window");
-    }
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 screen::RasterSize::width, screen::RasterSize::height);
-    if (texture_ == nullptr) {
-        failOpening("cannot create the picture's texture");
-    }
+    SDL_SetWindowMinimumSize(window_, WindowLimits::smallestWidth, WindowLimits::smallestHeight);
+    SDL_SetWindowMaximumSize(window_, WindowLimits::largestSide, WindowLimits::largestSide);
+    openPresenter();
 
     // With vsync the renderer waits for the display; the frame slot then
     // only guards against a vsync that does not wait, at half a frame, so
     // that it never costs a frame. Without vsync the slot is a whole frame.
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_, &info);
-    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_DisplayMode mode{};
     int refreshRate = FramePacing::defaultRefreshRate;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
@@ -136,27 +148,39 @@ void WindowDisplay::open() {
     }
     framePeriod_ = FramePacing::millisecondsPerSecond / static_cast<Uint64>(refreshRate);
     idleWait_ = framePeriod_;
-    if (vsync) {
+    if (presenter_->pacedByDisplay()) {
         framePeriod_ /= 2;
     }
 
     SDL_StartTextInput();
-    if (SDL_UpdateTexture(texture_, nullptr, pixels_.data(),
-                          screen::RasterSize::width * static_cast<int>(sizeof(std::uint32_t))) != 0) {
-        failOpening("cannot fill the picture's texture");
+    drawPending();
+}
+
+// The window's own pixels unless a graphics processor or the user's
+// SDL_RENDER_DRIVER asks for a renderer (see window/renderer_choice.hpp).
+void WindowDisplay::openPresenter() {
+    const bool rendererNamed = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (chooseWindowDrawing(rendererNamed, "/dev/dri") == WindowDrawing::ownPixels) {
+        // Without this SDL backs the window's pixels with an OpenGL texture;
+        // SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        presenter_ = openSurfacePresenter(window_);
+        if (presenter_) {
+            return;
+        }
     }
-    drawFrame();
+    SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(window_, -1, 0);
+    }
+    if (renderer == nullptr) {
+        failOpening("cannot create a renderer for the window");
+    }
+    presenter_ = openRendererPresenter(renderer);
 }
 
 void WindowDisplay::close() {
-    if (texture_ != nullptr) {
-        SDL_DestroyTexture(texture_);
-        texture_ = nullptr;
-    }
-    if (renderer_ != nullptr) {
-        SDL_DestroyRenderer(renderer_);
-        renderer_ = nullptr;
-    }
+    presenter_.reset();
     if (window_ != nullptr) {
         SDL_StopTextInput();
         SDL_DestroyWindow(window_);
@@ -175,40 +199,56 @@ void WindowDisplay::present(const screen::Screen& screen) {
     shownRevision_ = screen.revision;
     screen::renderScreen(screen, *picture_);
     const std::array<std::uint32_t, 16> colours = screen::shownColours(screen);
-    for (std::size_t k = 0; k < pixels_.size(); ++k) {
-        pixels_[k] = 0xFF000000u | colours[picture_->pixels[k]];
+    PixelRegion changed;
+    for (int y = 0; y < screen::RasterSize::height; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * screen::RasterSize::width;
+        int first = screen::RasterSize::width;
+        int last = -1;
+        for (int x = 0; x < screen::RasterSize::width; ++x) {
+            const std::uint32_t colour = colours[picture_->pixels[row + static_cast<std::size_t>(x)]] & 0xFFFFFFu;
+            std::uint32_t& shown = pixels_[row + static_cast<std::size_t>(x)];
+            if (colour != shown) {
+                shown = colour;
+                first = std::min(first, x);
+                last = x;
+            }
+        }
+        if (last >= 0) {
+            changed = unite(changed, {first, y, last + 1, y + 1});
+        }
     }
-    if (SDL_UpdateTexture(texture_, nullptr, pixels_.data(),
-                          screen::RasterSize::width * static_cast<int>(sizeof(std::uint32_t))) != 0) {
-        platform::failPlatform(sdlError("cannot update the window's picture"));
-    }
-    drawFrame();
+    unshown_ = unite(unshown_, changed);
+    takeWaitingEvents();
+    drawPending();
 }
 
-void WindowDisplay::waitForFrameSlot() const {
-    const Uint64 due = lastFrameTicks_ + framePeriod_;
+// Takes the events that come until the given SDL ticks (or the first one,
+// and all that wait behind it).
+void WindowDisplay::waitForEventsUntil(Uint64 ticks) {
+    const Uint64 now = SDL_GetTicks64();
+    SDL_Event event;
+    if (now < ticks && SDL_WaitEventTimeout(&event, static_cast<int>(ticks - now)) != 0) {
+        handle(event);
+    }
+    takeWaitingEvents();
+}
+
+// Shows the latest screen as one frame, at most one a frame slot: a screen
+// presented before its slot waits for it, and is replaced by any that
+// follows meanwhile. While keys wait the next one will change the screen
+// again, so the frame waits for the screen after the last of them, a frame
+// longer at most.
+void WindowDisplay::drawPending() {
+    if (!framePending()) {
+        return;
+    }
     const Uint64 ticks = SDL_GetTicks64();
-    if (ticks < due) {
-        SDL_Delay(static_cast<Uint32>(due - ticks));
+    if (ticks < frameDue() || (!keys_.empty() && ticks < frameDue() + idleWait_)) {
+        return;
     }
-}
-
-// The picture at the largest 4:3 size the window's drawable area holds,
-// centred on black.
-void WindowDisplay::drawFrame() {
-    waitForFrameSlot();
-    int width = 0;
-    int height = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
-        platform::failPlatform(sdlError("cannot measure the window"));
-    }
-    const PixelRectangle picture = letterboxRectangle(width, height);
-    const SDL_Rect target{picture.x, picture.y, picture.width, picture.height};
-    if (SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE) != 0 ||
-        SDL_RenderClear(renderer_) != 0 || SDL_RenderCopy(renderer_, texture_, nullptr, &target) != 0) {
-        platform::failPlatform(sdlError("cannot draw the window"));
-    }
-    SDL_RenderPresent(renderer_);
+    presenter_->show(pixels_, unshown_, wholeUnshown_);
+    unshown_ = {};
+    wholeUnshown_ = false;
     lastFrameTicks_ = SDL_GetTicks64();
     frameSincePoll_ = true;
 }
@@ -216,21 +256,29 @@ void WindowDisplay::drawFrame() {
 screen::KeyEvent WindowDisplay::readKey(screen::KeyWait wait) {
     if (window_ != nullptr) {
         takeWaitingEvents();
+        drawPending();
         if (wait == screen::KeyWait::poll) {
-            SDL_Event event;
-            if (keys_.empty() && !closedByUser_ && !frameSincePoll_ &&
-                SDL_WaitEventTimeout(&event, static_cast<int>(idleWait_)) != 0) {
-                handle(event);
-                takeWaitingEvents();
+            if (keys_.empty() && !closedByUser_ && framePending()) {
+                waitForEventsUntil(frameDue());
+                drawPending();
+            } else if (keys_.empty() && !closedByUser_ && !frameSincePoll_) {
+                waitForEventsUntil(SDL_GetTicks64() + idleWait_);
+                drawPending();
             }
             frameSincePoll_ = false;
         } else {
             while (keys_.empty() && !closedByUser_) {
+                if (framePending()) {
+                    waitForEventsUntil(frameDue());
+                    drawPending();
+                    continue;
+                }
                 SDL_Event event;
                 if (SDL_WaitEvent(&event) == 0) {
                     platform::failPlatform(sdlError("cannot wait for the keyboard"));
                 }
                 handle(event);
+                drawPending();
             }
         }
     }
@@ -264,14 +312,39 @@ void WindowDisplay::handle(const SDL_Event& event) {
             handleText(event.text.text);
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                drawFrame();
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                keepSizeWithinLimits();
+                wholeUnshown_ = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                wholeUnshown_ = true;
             }
             break;
         default:
             break;
     }
+}
+
+// A window manager keeps the window within the sizes it was given; without
+// one any size can be set from outside, and the window asks once for the
+// nearest size within its limits. A size that is kept all the same is drawn
+// as well as it can be: below the smallest size by nearest pixel, beyond the
+// largest not at all.
+void WindowDisplay::keepSizeWithinLimits() {
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) {
+        return;
+    }
+    PixelSize size;
+    SDL_GetWindowSize(window_, &size.width, &size.height);
+    const PixelSize allowed = allowedWindowSize(size.width, size.height);
+    if (allowed == size) {
+        sizeRefused_.reset();
+        return;
+    }
+    if (sizeRefused_ == size) {
+        return;
+    }
+    sizeRefused_ = size;
+    SDL_SetWindowSize(window_, allowed.width, allowed.height);
 }
 
 void WindowDisplay::handleKeyDown(const SDL_Keysym& key) {
@@ -307,10 +380,38 @@ void WindowDisplay::handleText(std::string_view text) {
     }
 }
 
-// A toggle that the window system refuses leaves the window as it was.
+// Full screen through the window manager where one answers the request;
+// where none does, the window itself is moved and sized to cover the screen
+// and brought back to where it was on the next toggle. A window manager that
+// refuses either leaves the window as it was; the picture always fills the
+// size the window has.
 void WindowDisplay::toggleFullScreen() {
-    const bool fullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window_, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (ownFullScreen_) {
+        const SDL_Rect windowed = *ownFullScreen_;
+        ownFullScreen_.reset();
+        SDL_SetWindowSize(window_, windowed.w, windowed.h);
+        SDL_SetWindowPosition(window_, windowed.x, windowed.y);
+        return;
+    }
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) {
+        SDL_SetWindowFullscreen(window_, 0);
+        return;
+    }
+    if (windowManagerShowsFullScreen(window_)) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &bounds) != 0) {
+        return;
+    }
+    SDL_Rect windowed{};
+    SDL_GetWindowPosition(window_, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window_, &windowed.w, &windowed.h);
+    ownFullScreen_ = windowed;
+    const PixelSize covering = allowedWindowSize(bounds.w, bounds.h);
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, covering.width, covering.height);
 }
 
 text::LocalDateTime WindowDisplay::now() {

@@ -26,6 +26,18 @@ PixelRectangle letterboxRectangle(int width, int height) {
     return picture;
 }
 
+PixelRectangle pictureRectangle(int width, int height, int largest) {
+    PixelRectangle picture = fourByThreeWithin(std::min(width, largest), std::min(height, largest));
+    picture.x = (width - picture.width) / 2;
+    picture.y = (height - picture.height) / 2;
+    return picture;
+}
+
+PixelSize allowedWindowSize(int width, int height) {
+    using L = WindowLimits;
+    return {std::clamp(width, L::smallestWidth, L::largestSide), std::clamp(height, L::smallestHeight, L::largestSide)};
+}
+
 PixelRectangle startWindowSize(int usableWidth, int usableHeight) {
     if (usableWidth >= FullResolution::width && usableHeight >= FullResolution::height) {
         const PixelRectangle share = fourByThreeWithin(usableWidth * WindowShape::startShare / 100,

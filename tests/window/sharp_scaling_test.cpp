@@ -170,7 +170,7 @@ TEST(SharpScaling, PictureIsWrittenInTheLayoutWithinTheRegionOnly) {
 
     // A region writes its own pixels and leaves the rest.
     std::vector<std::uint32_t> part(static_cast<std::size_t>(pitch) * 6, sentinel);
-    scalePicture(source, 3, columns, rows, {3, 2, 5, 4}, part.data() + pitch + 1, pitch, layout);
+    scalePicture(source, 3, columns, rows, {3, 2, 5, 4}, part.data() + 3 * pitch + 4, pitch, layout);
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 5; ++x) {
             const std::uint32_t got = part[static_cast<std::size_t>((y + 1) * pitch + x + 1)];
