@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <new>
@@ -76,7 +78,11 @@ int main(int argc, char** argv) try {
     using vantrill::table::CommandLine;
     std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const CommandLine line = vantrill::table::readCommandLine(arguments);
+    const vantrill::table::SiteContext context{
+        std::getenv("TZ"), std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count()};
+    const CommandLine line = vantrill::table::readCommandLine(arguments, context);
     if (line.action == CommandLine::Action::refuse) {
         std::cerr << programName << ": " << line.problem << "; try '" << programName
                   << " --help'\n";

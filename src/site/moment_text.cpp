@@ -105,7 +105,7 @@ MomentTextReading readMomentText(std::string_view text, const TimeZone& zone,
         const auto to = momentOfLocal(start + L::secondsPerDay, zone, true);
         return MomentTextReading{MomentText{*from, *to}, {}};
     }
-    if (!fields.take('T') && !fields.take(' ')) {
+    if (!fields.take('T')) {
         return refusal(expected);
     }
     const auto hour = fields.digits(2);

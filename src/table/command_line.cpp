@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "table/site_columns.hpp"
 #include "table/table_columns.hpp"
 #include "table/time_step.hpp"
 #include "table/tracker_chart.hpp"
@@ -19,7 +20,7 @@ enum class Takes {
 
 // The options of a run, in the order in which they are read into the
 // request once all arguments are in.
-enum class Option { from, to, step, format, elongations };
+enum class Option { from, to, step, format, elongations, site, zone, night, minAltitude, sunBelow, all };
 
 struct OptionSpec {
     Option option;
@@ -27,12 +28,18 @@ struct OptionSpec {
     Takes takes;
 };
 
-constexpr std::array<OptionSpec, 5> optionSpecs{{
+constexpr std::array<OptionSpec, 11> optionSpecs{{
     {Option::from, "--from", Takes::value},
     {Option::to, "--to", Takes::value},
     {Option::step, "--step", Takes::value},
     {Option::format, "--format", Takes::value},
     {Option::elongations, "--elongations", Takes::optionalValue},
+    {Option::site, "--site", Takes::value},
+    {Option::zone, "--zone", Takes::value},
+    {Option::night, "--night", Takes::value},
+    {Option::minAltitude, "--min-altitude", Takes::value},
+    {Option::sunBelow, "--sun-below", Takes::value},
+    {Option::all, "--all", Takes::nothing},
 }};
 
 // What the arguments gave for each option: nothing when it was not given.
@@ -135,10 +142,81 @@ std::optional<std::string> readOptions(std::span<const std::string_view> argumen
     return std::nullopt;
 }
 
-// Reads the given options into the request, in the order of Option.
-std::optional<std::string> readRequest(const GivenOptions& given, TableRequest& request) {
+// The site options of the arguments into request.site.
+std::optional<std::string> readSiteOptions(const GivenOptions& given, const SiteContext& context,
+                                           TableRequest& request) {
+    SiteOptionTexts texts;
+    const auto valueOf = [&given](Option option) {
+        const GivenOption& slot = givenOf(given, option);
+        return slot.given ? slot.value : std::nullopt;
+    };
+    texts.site = valueOf(Option::site);
+    texts.zone = valueOf(Option::zone);
+    texts.night = valueOf(Option::night);
+    texts.minAltitude = valueOf(Option::minAltitude);
+    texts.sunBelow = valueOf(Option::sunBelow);
+    texts.all = givenOf(given, Option::all).given;
+    SiteRequestReading reading = readSiteRequest(texts, context);
+    if (!reading.request) {
+        return reading.problem;
+    }
+    request.site = std::move(*reading.request);
+    return std::nullopt;
+}
+
+// The range of a night plan, or of --from and --to read in the zone.
+std::optional<std::string> readSiteRange(const GivenOptions& given, const SiteContext& context,
+                                         TableRequest& request) {
     const GivenOption& from = givenOf(given, Option::from);
     const GivenOption& to = givenOf(given, Option::to);
+    if (request.site.night) {
+        if (from.given || to.given) {
+            return "--night plans the night from sunset to sunrise itself; leave out --from and --to";
+        }
+        if (givenOf(given, Option::elongations).given || givenOf(given, Option::step).given) {
+            return "--night lists the night's elongations itself; leave out --elongations and --step";
+        }
+        const site::Span noonToNoon = nightSearchSpan(request.site);
+        request.from = UtMoment{static_cast<std::int64_t>(noonToNoon.from)};
+        request.to = UtMoment{static_cast<std::int64_t>(noonToNoon.to)};
+        return std::nullopt;
+    }
+    const RangeReading range = readRange(from.given ? from.value : std::nullopt,
+                                         to.given ? to.value : std::nullopt, request.site,
+                                         context.nowSeconds);
+    if (!range.range) {
+        return range.problem;
+    }
+    request.from = UtMoment{static_cast<std::int64_t>(range.range->from)};
+    request.to = UtMoment{static_cast<std::int64_t>(range.range->to)};
+    return std::nullopt;
+}
+
+// Reads --from and --to as UT moments, as they always were read: a bare
+// time is UT. Forms that readUtMoment does not know (now, a date alone, an
+// offset) are read by readRange with UT as the zone; a text that neither
+// reads is refused with readUtMoment's word.
+std::optional<std::string> readUtRange(const GivenOptions& given, const SiteContext& context,
+                                       TableRequest& request) {
+    const GivenOption& from = givenOf(given, Option::from);
+    const GivenOption& to = givenOf(given, Option::to);
+    const RangeReading range = readRange(from.given ? from.value : std::nullopt,
+                                         to.given ? to.value : std::nullopt, request.site,
+                                         context.nowSeconds);
+    if (range.range && (!from.given || !readUtMoment(*from.value).moment ||
+                        !to.given || !readUtMoment(*to.value).moment)) {
+        request.from = UtMoment{static_cast<std::int64_t>(range.range->from)};
+        request.to = UtMoment{static_cast<std::int64_t>(range.range->to)};
+        return std::nullopt;
+    }
+    // A time with an offset gets the word about its offset.
+    const auto withOffset = [](const GivenOption& option) {
+        constexpr std::size_t dateLength = 10;
+        return option.given && option.value->find_first_of("+-", dateLength) != std::string_view::npos;
+    };
+    if (!range.range && (withOffset(from) || withOffset(to))) {
+        return range.problem;
+    }
     if (!from.given) {
         return "--from is missing: give the first moment, as --from 2025-01-16T00:00";
     }
@@ -157,6 +235,22 @@ std::optional<std::string> readRequest(const GivenOptions& given, TableRequest& 
     request.to = *last.moment;
     if (request.to < request.from) {
         return "--to " + std::string(*to.value) + " is before --from " + std::string(*from.value);
+    }
+    return std::nullopt;
+}
+
+// Reads the given options into the request, in the order of Option.
+std::optional<std::string> readRequest(const GivenOptions& given, const SiteContext& context,
+                                       TableRequest& request) {
+    if (auto problem = readSiteOptions(given, context, request)) {
+        return problem;
+    }
+    if (auto problem = request.site.local() ? readSiteRange(given, context, request)
+                                            : readUtRange(given, context, request)) {
+        return problem;
+    }
+    if (request.site.all && !givenOf(given, Option::elongations).given) {
+        return "--all lists every elongation, in the dark window or not; it goes with --elongations";
     }
     if (const GivenOption& format = givenOf(given, Option::format); format.given) {
         const auto named = formatNamed(*format.value);
@@ -198,6 +292,9 @@ std::optional<std::string> readRequest(const GivenOptions& given, TableRequest& 
 // less; the elongations of any range are few.
 std::optional<std::string> sizeProblem(const TableRequest& request) {
     constexpr std::int64_t limit = RequestLimits::maximumRows;
+    if (request.site.night) {
+        return std::nullopt;
+    }
     const std::int64_t span = request.to.seconds - request.from.seconds;
     if (request.format == OutputFormat::svg) {
         const std::int64_t points = chartPointCount(request.from, request.to);
@@ -233,7 +330,8 @@ std::string helpLine(std::string_view name, std::string_view meaning) {
 
 }  // namespace
 
-CommandLine readCommandLine(std::span<const std::string_view> arguments) {
+CommandLine readCommandLine(std::span<const std::string_view> arguments,
+                            const SiteContext& context) {
     for (const std::string_view argument : arguments) {
         if (argument == "--help" || argument == "-h") {
             return CommandLine{CommandLine::Action::help, {}, {}};
@@ -248,7 +346,7 @@ CommandLine readCommandLine(std::span<const std::string_view> arguments) {
     }
     CommandLine line;
     line.action = CommandLine::Action::run;
-    if (auto problem = readRequest(given, line.request)) {
+    if (auto problem = readRequest(given, context, line.request)) {
         return refusal(std::move(*problem));
     }
     if (auto problem = sizeProblem(line.request)) {
@@ -261,6 +359,7 @@ std::string usageText() {
     std::string text = R"(Usage: vantrill-table --from MOMENT --to MOMENT [--step STEP] [--format text|csv|json]
        vantrill-table --from MOMENT --to MOMENT --elongations[=KIND] [--format text|csv|json]
        vantrill-table --from MOMENT --to MOMENT --format svg [--elongations=KIND] > chart.svg
+       vantrill-table --site LAT,LON[,HEIGHT] [--zone ZONE] --night DATE|tonight [--format FORMAT]
 
 Prints what Vantrill's panel shows for each moment from --from to --to, one
 line per moment, rounded as the panel rounds: each moon's position angle
@@ -292,6 +391,31 @@ Options:
                    east-west: the moon stands farthest east or west of the
                      centre, along the sky's east-west line (minutes
                      earlier or later when the apparent orbit is tilted)
+  --site LAT,LON[,HEIGHT]
+                   the observer's site: degrees north and east, metres. The
+                   rows gain the local time, Mars' altitude and azimuth and
+                   the Sun's altitude; --elongations keeps only those in the
+                   dark window (Mars high, the Sun low); svg draws the night
+                   chart in local time, the night shaded, Mars' altitude
+                   beside it
+  --zone ZONE      the zone of local times: a name from the system's time
+                   zone database (Europe/Berlin) or an offset (+05:30);
+                   default the system's zone. With --site or --zone, a
+                   MOMENT without an offset is local, and now, a date alone
+                   (that whole day; --to may then be left out) and offsets
+                   (2025-01-16T21:30+01:00) are read; without them a bare
+                   MOMENT stays UT
+  --night DATE     with --site: the plan of the night from sunset on DATE
+                   (YYYY-MM-DD, local) or tonight to the next sunrise: its
+                   events, the dark window, each greatest elongation in it
+                   and the best moment for each moon (text, csv or json;
+                   svg: the night chart); no --from, --to or --step
+  --min-altitude DEG
+                   the dark window's lowest altitude of Mars (default 20)
+  --sun-below DEG  the dark window's highest altitude of the Sun, -18 to 0
+                   (default -12, the end of nautical twilight)
+  --all            with --site and --elongations: every elongation, in the
+                   dark window or not
   --help           print this help and exit
   --version        print the version and exit
 
@@ -310,8 +434,17 @@ Columns of the rows:
     for (const TableColumn& column : rowColumns) {
         text += helpLine(column.name, column.meaning);
     }
+    for (const TableColumn& column : discColumns) {
+        text += helpLine(column.name, column.meaning);
+    }
+    for (const TableColumn& column : siteColumns) {
+        text += helpLine(column.name, column.meaning);
+    }
     text += "\nColumns of the elongations:\n";
     for (const TableColumn& column : elongationColumns) {
+        text += helpLine(column.name, column.meaning);
+    }
+    for (const TableColumn& column : siteElongationColumns) {
         text += helpLine(column.name, column.meaning);
     }
     return text;

@@ -30,7 +30,13 @@ struct CommandLine {
 // --to, --to before --from, --step with --elongations or with the chart,
 // --elongations with the chart, and a table of more than
 // RequestLimits::maximumRows rows or a chart of more points.
-CommandLine readCommandLine(std::span<const std::string_view> arguments);
+// The site options (readSiteRequest) read the system's zone and now from
+// context: --site LAT,LON[,HEIGHT], --zone ZONE, --night DATE|tonight,
+// --min-altitude DEG, --sun-below DEG, --all. With --night, --from and --to
+// are left out. With a site or a zone, --from and --to are read in the zone
+// (readRange).
+CommandLine readCommandLine(std::span<const std::string_view> arguments,
+                            const SiteContext& context = {});
 
 // The text that --help prints, the columns of the csv and json outputs
 // among it.

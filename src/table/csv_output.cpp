@@ -1,6 +1,7 @@
 // The csv format: a header line of column names, then one line per moment
 // or per elongation, the columns of table_columns.hpp in their order.
 #include "table/output_format.hpp"
+#include "table/site_columns.hpp"
 #include "table/table_columns.hpp"
 
 namespace vantrill::table {
@@ -8,9 +9,13 @@ namespace vantrill::table {
 namespace {
 
 template <std::size_t count>
-void writeHeader(std::ostream& out, const std::array<TableColumn, count>& columns) {
+void writeHeader(std::ostream& out, const std::array<TableColumn, count>& columns,
+                 const std::vector<ExtraColumn>& extras) {
     for (std::size_t i = 0; i < count; ++i) {
         out << (i == 0 ? "" : ",") << columns[i].name;
+    }
+    for (const ExtraColumn& extra : extras) {
+        out << ',' << extra.column.name;
     }
     out << '\n';
 }
@@ -18,7 +23,8 @@ void writeHeader(std::ostream& out, const std::array<TableColumn, count>& column
 // The line is put together first and written in one piece: a stream's
 // insertions cost more than the characters.
 template <std::size_t count>
-void writeLine(std::ostream& out, const std::array<std::string, count>& fields) {
+void writeLine(std::ostream& out, const std::array<std::string, count>& fields,
+               const std::vector<std::string>& extras) {
     std::string line;
     line.reserve(count * 12);
     for (std::size_t i = 0; i < count; ++i) {
@@ -27,51 +33,60 @@ void writeLine(std::ostream& out, const std::array<std::string, count>& fields) 
         }
         line += fields[i];
     }
+    for (const std::string& extra : extras) {
+        line += ',';
+        line += extra;
+    }
     line += '\n';
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 class CsvRowWriter final : public RowWriter {
 public:
-    CsvRowWriter(bool withSeconds, std::ostream& out) : withSeconds_(withSeconds), out_(out) {
-        writeHeader(out_, rowColumns);
+    CsvRowWriter(bool withSeconds, SiteRequest site, std::ostream& out)
+        : withSeconds_(withSeconds), site_(std::move(site)), out_(out) {
+        writeHeader(out_, rowColumns, extraRowColumns(site_));
     }
 
     void writeRow(const MomentPositions& positions) override {
-        writeLine(out_, rowFieldsOf(positions, withSeconds_));
+        writeLine(out_, rowFieldsOf(positions, withSeconds_), extraRowFields(positions, site_));
     }
 
     void finish() override { out_.flush(); }
 
 private:
     bool withSeconds_;
+    SiteRequest site_;
     std::ostream& out_;
 };
 
 class CsvElongationWriter final : public ElongationWriter {
 public:
-    explicit CsvElongationWriter(std::ostream& out) : out_(out) {
-        writeHeader(out_, elongationColumns);
+    CsvElongationWriter(SiteRequest site, std::ostream& out) : site_(std::move(site)), out_(out) {
+        writeHeader(out_, elongationColumns, extraElongationColumns(site_));
     }
 
     void writeElongation(const Elongation& elongation) override {
-        writeLine(out_, elongationFieldsOf(elongation));
+        writeLine(out_, elongationFieldsOf(elongation), extraElongationFields(elongation, site_));
     }
 
     void finish() override { out_.flush(); }
 
 private:
+    SiteRequest site_;
     std::ostream& out_;
 };
 
 }  // namespace
 
-std::unique_ptr<RowWriter> makeCsvRowWriter(bool withSeconds, std::ostream& out) {
-    return std::make_unique<CsvRowWriter>(withSeconds, out);
+std::unique_ptr<RowWriter> makeCsvRowWriter(bool withSeconds, const SiteRequest& site,
+                                            std::ostream& out) {
+    return std::make_unique<CsvRowWriter>(withSeconds, site, out);
 }
 
-std::unique_ptr<ElongationWriter> makeCsvElongationWriter(std::ostream& out) {
-    return std::make_unique<CsvElongationWriter>(out);
+std::unique_ptr<ElongationWriter> makeCsvElongationWriter(const SiteRequest& site,
+                                                          std::ostream& out) {
+    return std::make_unique<CsvElongationWriter>(site, out);
 }
 
 }  // namespace vantrill::table

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "table/output_format.hpp"
+#include "table/site_columns.hpp"
 #include "table/table_columns.hpp"
 
 namespace vantrill::table {
@@ -35,18 +36,28 @@ void appendValue(std::string& json, std::string_view text) {
 
 // The object is put together first and written in one piece: a stream's
 // insertions cost more than the characters.
+void appendField(std::string& json, const TableColumn& column, const std::string& field) {
+    switch (column.kind) {
+    case FieldKind::text: json.append("\"").append(field).append("\""); break;
+    case FieldKind::figure: appendFigure(json, field); break;
+    case FieldKind::value: appendValue(json, field); break;
+    }
+}
+
 template <std::size_t count>
 void writeObject(std::ostream& out, const std::array<TableColumn, count>& columns,
-                 const std::array<std::string, count>& fields) {
+                 const std::array<std::string, count>& fields,
+                 const std::vector<ExtraColumn>& extraColumns,
+                 const std::vector<std::string>& extraFields) {
     std::string json;
     json.reserve(count * 40);
     for (std::size_t i = 0; i < count; ++i) {
         json.append(i == 0 ? "{\"" : ",\"").append(columns[i].name).append("\":");
-        switch (columns[i].kind) {
-        case FieldKind::text: json.append("\"").append(fields[i]).append("\""); break;
-        case FieldKind::figure: appendFigure(json, fields[i]); break;
-        case FieldKind::value: appendValue(json, fields[i]); break;
-        }
+        appendField(json, columns[i], fields[i]);
+    }
+    for (std::size_t i = 0; i < extraColumns.size(); ++i) {
+        json.append(",\"").append(extraColumns[i].column.name).append("\":");
+        appendField(json, extraColumns[i].column, extraFields[i]);
     }
     json += '}';
     out.write(json.data(), static_cast<std::streamsize>(json.size()));
@@ -75,41 +86,52 @@ private:
 
 class JsonRowWriter final : public RowWriter {
 public:
-    JsonRowWriter(bool withSeconds, std::ostream& out) : withSeconds_(withSeconds), array_(out) {}
+    JsonRowWriter(bool withSeconds, SiteRequest site, std::ostream& out)
+        : withSeconds_(withSeconds), site_(std::move(site)), extras_(extraRowColumns(site_)),
+          array_(out) {}
 
     void writeRow(const MomentPositions& positions) override {
-        writeObject(array_.element(), rowColumns, rowFieldsOf(positions, withSeconds_));
+        writeObject(array_.element(), rowColumns, rowFieldsOf(positions, withSeconds_), extras_,
+                    extraRowFields(positions, site_));
     }
 
     void finish() override { array_.close(); }
 
 private:
     bool withSeconds_;
+    SiteRequest site_;
+    std::vector<ExtraColumn> extras_;
     JsonArray array_;
 };
 
 class JsonElongationWriter final : public ElongationWriter {
 public:
-    explicit JsonElongationWriter(std::ostream& out) : array_(out) {}
+    JsonElongationWriter(SiteRequest site, std::ostream& out)
+        : site_(std::move(site)), extras_(extraElongationColumns(site_)), array_(out) {}
 
     void writeElongation(const Elongation& elongation) override {
-        writeObject(array_.element(), elongationColumns, elongationFieldsOf(elongation));
+        writeObject(array_.element(), elongationColumns, elongationFieldsOf(elongation), extras_,
+                    extraElongationFields(elongation, site_));
     }
 
     void finish() override { array_.close(); }
 
 private:
+    SiteRequest site_;
+    std::vector<ExtraColumn> extras_;
     JsonArray array_;
 };
 
 }  // namespace
 
-std::unique_ptr<RowWriter> makeJsonRowWriter(bool withSeconds, std::ostream& out) {
-    return std::make_unique<JsonRowWriter>(withSeconds, out);
+std::unique_ptr<RowWriter> makeJsonRowWriter(bool withSeconds, const SiteRequest& site,
+                                             std::ostream& out) {
+    return std::make_unique<JsonRowWriter>(withSeconds, site, out);
 }
 
-std::unique_ptr<ElongationWriter> makeJsonElongationWriter(std::ostream& out) {
-    return std::make_unique<JsonElongationWriter>(out);
+std::unique_ptr<ElongationWriter> makeJsonElongationWriter(const SiteRequest& site,
+                                                           std::ostream& out) {
+    return std::make_unique<JsonElongationWriter>(site, out);
 }
 
 }  // namespace vantrill::table

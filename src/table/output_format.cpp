@@ -4,14 +4,15 @@
 
 namespace vantrill::table {
 
-std::unique_ptr<RowWriter> makeRowWriter(OutputFormat format, bool withSeconds, std::ostream& out) {
+std::unique_ptr<RowWriter> makeRowWriter(OutputFormat format, bool withSeconds, std::ostream& out,
+                                         const SiteRequest& site) {
     switch (format) {
         case OutputFormat::text:
-            return makeTextRowWriter(withSeconds, out);
+            return makeTextRowWriter(withSeconds, site, out);
         case OutputFormat::csv:
-            return makeCsvRowWriter(withSeconds, out);
+            return makeCsvRowWriter(withSeconds, site, out);
         case OutputFormat::json:
-            return makeJsonRowWriter(withSeconds, out);
+            return makeJsonRowWriter(withSeconds, site, out);
         case OutputFormat::svg:
             break;
     }
@@ -19,14 +20,15 @@ std::unique_ptr<RowWriter> makeRowWriter(OutputFormat format, bool withSeconds, 
     return nullptr;
 }
 
-std::unique_ptr<ElongationWriter> makeElongationWriter(OutputFormat format, std::ostream& out) {
+std::unique_ptr<ElongationWriter> makeElongationWriter(OutputFormat format, std::ostream& out,
+                                                       const SiteRequest& site) {
     switch (format) {
         case OutputFormat::text:
-            return makeTextElongationWriter(out);
+            return makeTextElongationWriter(site, out);
         case OutputFormat::csv:
-            return makeCsvElongationWriter(out);
+            return makeCsvElongationWriter(site, out);
         case OutputFormat::json:
-            return makeJsonElongationWriter(out);
+            return makeJsonElongationWriter(site, out);
         case OutputFormat::svg:
             break;
     }

@@ -6,6 +6,7 @@
 
 #include "table/elongation_search.hpp"
 #include "table/moment_positions.hpp"
+#include "table/site_request.hpp"
 
 namespace vantrill::table {
 
@@ -32,17 +33,27 @@ public:
 };
 
 // For text, csv and json. The header, if the format has one, is written at
-// once. withSeconds adds the seconds to every moment.
-std::unique_ptr<RowWriter> makeRowWriter(OutputFormat format, bool withSeconds, std::ostream& out);
-std::unique_ptr<ElongationWriter> makeElongationWriter(OutputFormat format, std::ostream& out);
+// once. withSeconds adds the seconds to every moment. The columns of
+// site_columns.hpp follow the panel's: the disc's figures and the moons'
+// states, and with the site's zone the local time and the site's sky.
+std::unique_ptr<RowWriter> makeRowWriter(OutputFormat format, bool withSeconds, std::ostream& out,
+                                         const SiteRequest& site = {});
+std::unique_ptr<ElongationWriter> makeElongationWriter(OutputFormat format, std::ostream& out,
+                                                       const SiteRequest& site = {});
 
 // The writers of each format.
-std::unique_ptr<RowWriter> makeTextRowWriter(bool withSeconds, std::ostream& out);
-std::unique_ptr<RowWriter> makeCsvRowWriter(bool withSeconds, std::ostream& out);
-std::unique_ptr<RowWriter> makeJsonRowWriter(bool withSeconds, std::ostream& out);
-std::unique_ptr<ElongationWriter> makeTextElongationWriter(std::ostream& out);
-std::unique_ptr<ElongationWriter> makeCsvElongationWriter(std::ostream& out);
-std::unique_ptr<ElongationWriter> makeJsonElongationWriter(std::ostream& out);
+std::unique_ptr<RowWriter> makeTextRowWriter(bool withSeconds, const SiteRequest& site,
+                                             std::ostream& out);
+std::unique_ptr<RowWriter> makeCsvRowWriter(bool withSeconds, const SiteRequest& site,
+                                            std::ostream& out);
+std::unique_ptr<RowWriter> makeJsonRowWriter(bool withSeconds, const SiteRequest& site,
+                                             std::ostream& out);
+std::unique_ptr<ElongationWriter> makeTextElongationWriter(const SiteRequest& site,
+                                                           std::ostream& out);
+std::unique_ptr<ElongationWriter> makeCsvElongationWriter(const SiteRequest& site,
+                                                          std::ostream& out);
+std::unique_ptr<ElongationWriter> makeJsonElongationWriter(const SiteRequest& site,
+                                                           std::ostream& out);
 
 // Names as the outputs write them: "Phobos", "Deimos"; "east", "west".
 const char* moonName(Moon moon);

@@ -5,6 +5,7 @@
 
 #include "table/elongation_kind.hpp"
 #include "table/output_format.hpp"
+#include "table/site_request.hpp"
 #include "table/ut_moment.hpp"
 
 namespace vantrill::table {
@@ -16,6 +17,7 @@ struct TableRequest {
     OutputFormat format = OutputFormat::text;
     bool elongations = false;          // list the greatest elongations instead of rows
     ElongationKind elongationKind = ElongationKind::separation;
+    SiteRequest site;                  // the observer's site, zone and night
 };
 
 // The most rows a table, or points a chart, may have: far more than a year

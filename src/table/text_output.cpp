@@ -6,6 +6,7 @@
 
 #include "table/figure_texts.hpp"
 #include "table/output_format.hpp"
+#include "table/site_columns.hpp"
 
 namespace vantrill::table {
 
@@ -68,13 +69,31 @@ void writeRowHeader(std::ostream& out, std::size_t momentWidth) {
     for (const Column& column : textRowColumns) {
         writeRightAligned(out, column.heading, column.width);
     }
+}
+
+// The headings of the columns after the panel's, ending the header.
+void writeExtraHeadings(std::ostream& out, const std::vector<ExtraColumn>& extras) {
+    for (const ExtraColumn& extra : extras) {
+        writeRightAligned(out, extra.textHeading, extra.textWidth);
+    }
+    out << '\n';
+}
+
+void writeExtraFields(std::ostream& out, const std::vector<ExtraColumn>& extras,
+                      const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < extras.size(); ++i) {
+        writeRightAligned(out, fields[i], extras[i].textWidth);
+    }
     out << '\n';
 }
 
 class TextRowWriter final : public RowWriter {
 public:
-    TextRowWriter(bool withSeconds, std::ostream& out) : withSeconds_(withSeconds), out_(out) {
+    TextRowWriter(bool withSeconds, SiteRequest site, std::ostream& out)
+        : withSeconds_(withSeconds), site_(std::move(site)), extras_(extraRowColumns(site_)),
+          out_(out) {
         writeRowHeader(out_, momentWidth());
+        writeExtraHeadings(out_, extras_);
     }
 
     void writeRow(const MomentPositions& positions) override {
@@ -90,7 +109,7 @@ public:
         for (std::size_t i = 0; i < textRowColumns.size(); ++i) {
             writeRightAligned(out_, *figures[i], textRowColumns[i].width);
         }
-        out_ << '\n';
+        writeExtraFields(out_, extras_, extraRowFields(positions, site_));
     }
 
     void finish() override { out_.flush(); }
@@ -99,6 +118,8 @@ private:
     std::size_t momentWidth() const { return withSeconds_ ? 19 : 16; }
 
     bool withSeconds_;
+    SiteRequest site_;
+    std::vector<ExtraColumn> extras_;
     std::ostream& out_;
 };
 
@@ -110,12 +131,13 @@ constexpr std::array<Column, 3> textElongationColumns{{
 
 class TextElongationWriter final : public ElongationWriter {
 public:
-    TextElongationWriter(std::ostream& out) : out_(out) {
+    TextElongationWriter(SiteRequest site, std::ostream& out)
+        : site_(std::move(site)), extras_(extraElongationColumns(site_)), out_(out) {
         out_ << "Moon    UT                Side";
         for (const Column& column : textElongationColumns) {
             writeRightAligned(out_, column.heading, column.width);
         }
-        out_ << '\n';
+        writeExtraHeadings(out_, extras_);
     }
 
     void writeElongation(const Elongation& elongation) override {
@@ -126,23 +148,27 @@ public:
         writeRightAligned(out_, t.positionAngle, textElongationColumns[0].width);
         writeRightAligned(out_, t.separation, textElongationColumns[1].width);
         writeRightAligned(out_, t.limbDistance, textElongationColumns[2].width);
-        out_ << '\n';
+        writeExtraFields(out_, extras_, extraElongationFields(elongation, site_));
     }
 
     void finish() override { out_.flush(); }
 
 private:
+    SiteRequest site_;
+    std::vector<ExtraColumn> extras_;
     std::ostream& out_;
 };
 
 }  // namespace
 
-std::unique_ptr<RowWriter> makeTextRowWriter(bool withSeconds, std::ostream& out) {
-    return std::make_unique<TextRowWriter>(withSeconds, out);
+std::unique_ptr<RowWriter> makeTextRowWriter(bool withSeconds, const SiteRequest& site,
+                                             std::ostream& out) {
+    return std::make_unique<TextRowWriter>(withSeconds, site, out);
 }
 
-std::unique_ptr<ElongationWriter> makeTextElongationWriter(std::ostream& out) {
-    return std::make_unique<TextElongationWriter>(out);
+std::unique_ptr<ElongationWriter> makeTextElongationWriter(const SiteRequest& site,
+                                                           std::ostream& out) {
+    return std::make_unique<TextElongationWriter>(site, out);
 }
 
 }  // namespace vantrill::table

@@ -1,12 +1,18 @@
 #include "table/write_table.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "site/night.hpp"
 #include "table/moment_positions.hpp"
+#include "table/night_chart.hpp"
+#include "table/night_plan.hpp"
 #include "table/tracker_chart.hpp"
 
 namespace vantrill::table {
 
 void writeRows(const TableRequest& request, std::ostream& out, const ProgressReport& reached) {
-    const auto writer = makeRowWriter(request.format, momentsNeedSeconds(request), out);
+    const auto writer = makeRowWriter(request.format, momentsNeedSeconds(request), out, request.site);
     MomentPositions positions;
     for (UtMoment moment = request.from; moment <= request.to;
          moment.seconds += request.stepSeconds) {
@@ -21,16 +27,57 @@ void writeRows(const TableRequest& request, std::ostream& out, const ProgressRep
 
 void writeElongations(const TableRequest& request, std::ostream& out,
                       const ProgressReport& reached) {
-    const auto writer = makeElongationWriter(request.format, out);
+    const auto writer = makeElongationWriter(request.format, out, request.site);
+    // With a site, only the elongations inside its dark windows, unless --all.
+    std::vector<site::Span> windows;
+    const bool filtered = request.site.site && !request.site.all;
+    if (filtered) {
+        windows = site::darkWindows(*request.site.site,
+                                    site::Span{double(request.from.seconds), double(request.to.seconds)},
+                                    request.site.minAltitude, request.site.sunBelow);
+    }
+    const auto inWindow = [&windows](UtMoment moment) {
+        const double t = double(moment.seconds);
+        return std::any_of(windows.begin(), windows.end(),
+                           [t](const site::Span& w) { return t >= w.from && t <= w.to; });
+    };
     findElongations(
         request.from, request.to, request.elongationKind,
-        [&writer](const Elongation& elongation) { writer->writeElongation(elongation); }, reached);
+        [&](const Elongation& elongation) {
+            if (!filtered || inWindow(elongation.positions.moment)) {
+                writer->writeElongation(elongation);
+            }
+        },
+        reached);
     writer->finish();
+}
+
+void writeNight(const TableRequest& request, std::ostream& out) {
+    const NightPlan plan = planNight(request.site, request.elongationKind);
+    if (request.format != OutputFormat::svg) {
+        writeNightPlan(plan, request.site, request.format, out);
+        return;
+    }
+    // The chart runs from an hour before sunset to an hour after sunrise,
+    // within the local noons; from noon to noon in the polar day and night.
+    constexpr double hour = double(MomentLimits::secondsPerHour);
+    constexpr double minute = double(MomentLimits::secondsPerMinute);
+    site::Span span = plan.searched;
+    if (plan.night && (plan.night->from > span.from || plan.night->to < span.to)) {
+        span.from = std::fmax(span.from, std::floor((plan.night->from - hour) / minute) * minute);
+        span.to = std::fmin(span.to, std::ceil((plan.night->to + hour) / minute) * minute);
+    }
+    writeNightChart(span, request.site, request.elongationKind, out);
 }
 
 void writeRequested(const TableRequest& request, std::ostream& out,
                     const ProgressReport& reached) {
-    if (request.format == OutputFormat::svg) {
+    if (request.site.night) {
+        writeNight(request, out);
+    } else if (request.format == OutputFormat::svg && request.site.site) {
+        writeNightChart(site::Span{double(request.from.seconds), double(request.to.seconds)},
+                        request.site, request.elongationKind, out);
+    } else if (request.format == OutputFormat::svg) {
         writeTrackerChart(request, out, reached);
     } else if (request.elongations) {
         writeElongations(request, out, reached);

@@ -165,7 +165,7 @@ TEST(MomentText, ReadsNowDatesLocalTimesAndOffsets) {
     constexpr std::int64_t now = 1800000000;
     EXPECT_EQ(readMomentText("now", berlin, now).read->moment, now);
     EXPECT_EQ(readMomentText("2025-01-16T21:30+05:30", berlin, 0).read->moment, ut(2025, 1, 16, 16, 0));
-    EXPECT_EQ(readMomentText("2025-01-16 21:30:15Z", berlin, 0).read->moment,
+    EXPECT_EQ(readMomentText("2025-01-16T21:30:15Z", berlin, 0).read->moment,
               ut(2025, 1, 16, 21, 30) + 15);
     EXPECT_EQ(readMomentText("2025-01-16T21:30-0330", berlin, 0).read->moment, ut(2025, 1, 17, 1, 0));
     const auto day = readMomentText("2025-01-16", berlin, 0).read;
@@ -174,7 +174,7 @@ TEST(MomentText, ReadsNowDatesLocalTimesAndOffsets) {
     EXPECT_EQ(readMomentText("0000-01-01T00:00Z", berlin, 0).read->moment, -62167219200);
     for (const char* bad : {"2025-02-29", "2025-13-01", "2025-01-16T24:00", "2025-01-16T21:60",
                             "2025-01-16T21:30+15:00", "2025-01-16T21:30CET", "yesterday",
-                            "2025-1-16", "2025-01-16T"}) {
+                            "2025-1-16", "2025-01-16T", "2025-01-16 21:30"}) {
         const auto reading = readMomentText(bad, berlin, 0);
         EXPECT_FALSE(reading.read) << bad;
         EXPECT_FALSE(reading.problem.empty()) << bad;

@@ -47,6 +47,23 @@ refuses "--elongations is given twice" --from "$from" --to "$to" --elongations -
 refuses "--elongations: unknown kind 'north'" --from "$from" --to "$to" --elongations=north
 refuses "--step does not apply to --elongations" --from "$from" --to "$to" --elongations --step 1m
 refuses "--step does not apply to the svg chart" --from "$from" --to "$to" --format svg --step 6h
+# Bad sites, zones, local times and nights.
+site=52.52,13.405,34
+refuses "--site: latitude 95 is outside -90..90 degrees" --site 95,0 --from "$from" --to "$to"
+refuses "--site: '52.5' is not a site" --site 52.5 --from "$from" --to "$to"
+refuses "--site: '52.5,east' is not a site" --site 52.5,east --from "$from" --to "$to"
+refuses "--zone: unknown time zone 'Europe/Atlantis'" --zone Europe/Atlantis --from "$from" --to "$to"
+refuses "--zone: '../../etc/passwd' is not a time zone" --zone ../../etc/passwd --from "$from" --to "$to"
+refuses "--zone: '+25:00' is not an offset" --zone +25:00 --from "$from" --to "$to"
+refuses "--from: '2026-03-29T02:30' does not exist in Europe/Berlin: the clocks skip it" \
+    --zone Europe/Berlin --from 2026-03-29T02:30 --to 2026-03-29T06:00
+refuses "the offset '+25:00' is not Z or +HH:MM" --from 2025-01-16T21:30+25:00 --to "$to"
+refuses "--night needs --site" --night tonight
+refuses "--night: 'yesterday' is not a date" --site "$site" --night yesterday
+refuses "--night plans the night from sunset to sunrise itself" --site "$site" --night 2025-01-16 --from "$from"
+refuses "--min-altitude: '100' is not an altitude of 0 to 90 degrees" --site "$site" --night tonight --min-altitude 100
+refuses "--sun-below: '5' is not an altitude of -18 to 0 degrees" --site "$site" --night tonight --sun-below 5
+refuses "--all lists every elongation" --site "$site" --from "$from" --to "$to" --all
 # Requests too large to be meant are refused before anything is computed,
 # saying how large they would have been and how to ask for less.
 refuses "would give 105,190,561 rows, more than the 10,000,000 a table may have; ask for a shorter range or a longer step (--step 11m or more for this range)" \

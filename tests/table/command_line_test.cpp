@@ -90,7 +90,7 @@ TEST(TableCommandLine, RefusesBadInputNamingWhatIsWrong) {
         {{}, "--from is missing"},
         {{"--from", from}, "--to is missing"},
         {{"--to", to}, "--from is missing"},
-        {{"--from", "2025-01-16", "--to", to}, "--from: '2025-01-16' is not a moment"},
+        {{"--from", "2025-01-16T", "--to", to}, "--from: '2025-01-16T' is not a moment"},
         {{"--from", from, "--to", "2025-02-30T00:00"}, "--to: '2025-02-30T00:00' has no day 30"},
         {{"--from", to, "--to", from}, "--to 2025-01-16T00:00 is before --from"},
         {{"--from", from, "--to", to, "--step", "0m"}, "--step: '0m' is zero"},

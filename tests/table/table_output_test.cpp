@@ -98,7 +98,7 @@ TEST_F(TableOutputTest, CsvCarriesThePanelFiguresAndTheExactRecordsOfEveryStep) 
         linesOf(write(request("1988-09-22T03:00", "1988-09-22T03:02", 30, OutputFormat::csv)));
     ASSERT_EQ(lines.size(), 1u + 5u);
     const std::vector<std::string> header = fieldsOf(lines[0]);
-    ASSERT_EQ(header.size(), 27u);
+    ASSERT_EQ(header.size(), 27u + 8u);  // the panel's, then Mars' disc and the moons' states
     // The panel's whole degrees of Phobos, frozen: it crosses 238.5 between
     // 03:01:00 and 03:01:30.
     const double phobosDegrees[] = {239, 239, 239, 238, 238};
