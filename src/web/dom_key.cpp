@@ -1,6 +1,5 @@
 #include "web/dom_key.hpp"
 
-#include <array>
 #include <cstddef>
 
 #include "screen/key_codes.hpp"
