@@ -4,7 +4,7 @@
 set -eu
 
 packages="build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev
-libbenchmark-dev xvfb xauth xdotool x11-apps clang-14 libclang-rt-14-dev dpkg-dev file
+libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils clang-14 libclang-rt-14-dev dpkg-dev file
 liberfa-dev tzdata python3-ephem
 emscripten node-acorn nodejs chromium python3"
 # The browser page's test needs npm; some Node.js packages bring their own.

@@ -18,23 +18,29 @@ target_link_libraries(window_close_request PRIVATE X11::X11)
 add_executable(window_watch tools/window_watch.cpp)
 target_link_libraries(window_watch PRIVATE X11::X11)
 
-# Exit status 77 is a skip: Xvfb, xdotool or xwd is not installed. The lock
-# keeps it from running beside any other test that starts an X server.
+# Exit status 77 is a skip: Xvfb, xdotool, xwd or xwininfo is not
+# installed. The lock keeps it from running beside any other test that
+# starts an X server. On a machine without a graphics processor the window
+# draws into its own pixels; the second run draws the same session through
+# an SDL renderer, as on a machine with one.
 add_test(NAME window_session
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window/window_session.sh $<TARGET_FILE:vantrill>
           $<TARGET_FILE:window_capture_compare> $<TARGET_FILE:window_close_request>)
-set_tests_properties(window_session PROPERTIES
-  TIMEOUT 120 SKIP_RETURN_CODE 77 RESOURCE_LOCK x_server)
+add_test(NAME window_session_renderer
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window/window_session.sh $<TARGET_FILE:vantrill>
+          $<TARGET_FILE:window_capture_compare> $<TARGET_FILE:window_close_request>)
+set_tests_properties(window_session window_session_renderer PROPERTIES
+  TIMEOUT 180 SKIP_RETURN_CODE 77 RESOURCE_LOCK x_server)
 
-# Under the sanitizers the window is drawn by SDL's software renderer. The
-# default OpenGL renderer brings Mesa's driver, which keeps a few blocks that
-# LeakSanitizer reports at exit and cannot name: the driver is unloaded when
-# SDL closes the X display, so no suppression can match it. The program's
-# own side (the frames it presents, the keys, the close request) is the same
-# with either renderer, and the normal build tests the OpenGL one.
+# The renderer is OpenGL (Mesa's software one here), but under the
+# sanitizers SDL's software renderer: Mesa's driver keeps a few blocks that
+# LeakSanitizer reports at exit and cannot name (the driver is unloaded when
+# SDL closes the X display, so no suppression can match it). The program's
+# own side is the same with either renderer.
 if(VANTRILL_SANITIZE)
-  set_property(TEST window_session PROPERTY ENVIRONMENT
-    SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0)
+  set_property(TEST window_session_renderer PROPERTY ENVIRONMENT SDL_RENDER_DRIVER=software)
+else()
+  set_property(TEST window_session_renderer PROPERTY ENVIRONMENT SDL_RENDER_DRIVER=opengl)
 endif()
 
 # The program's X error handler: a message to a window that is gone is

@@ -3,9 +3,9 @@
 // the largest 4:3 size that fits, centred on black: this finds that
 // rectangle from the window's size alone, reads the window at the centre of
 // each emulated pixel and compares its colour with the snapshot's palette
-// colour, and checks that the bars around it are black. Nearest-pixel
-// scaling puts the centre of every emulated pixel inside its own block, so
-// no mismatch is allowed.
+// colour, and checks that the bars around it are black. The window's sharp
+// scaling shows the window pixel at the centre of every emulated pixel
+// unblended, so no mismatch is allowed.
 //   window_capture_compare WINDOW.xwd SNAPSHOT.png
 // Exit status: 0 when the window shows the snapshot; 1 when it does not
 // (the counts and the first difference on standard error); 2 when a file

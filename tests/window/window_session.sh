@@ -7,8 +7,13 @@
 #   person      the usage agreement, its key, the five entries typed one by
 #               one (2003, 8, 27, 12, 40) and the eyepiece's Enter, each
 #               screen waited for; the window resized to a wide and to a tall
-#               shape (black bars at the sides, then above and below); q ends
-#               the program with status 0
+#               shape (black bars at the sides, then above and below), to an
+#               odd size, and below its smallest size (it comes back to
+#               640 x 480); F11 with no window manager covers the screen with
+#               the window and F11 brings it back; resized to 32767 x 32767
+#               it comes back to 8192 x 8192 and draws on; every time the
+#               colour at the centre of every emulated pixel is that pixel's;
+#               q ends the program with status 0
 #   type-ahead  the whole sequence and an e typed at once as soon as the
 #               window appears, a millisecond apart: faster than the program
 #               shows the screens they change (each frame waits for its
@@ -41,7 +46,7 @@ program=$1
 compare=$2
 close_request=$3
 
-for tool in Xvfb xdotool xwd; do
+for tool in Xvfb xdotool xwd xwininfo; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "window_session: $tool is not installed; skipped"
         exit 77
@@ -129,13 +134,39 @@ wait_for_screen() {
     echo "window_session: $name: the window shows $snap ($(head -n 1 "$work/compare.log"))"
 }
 
-# Resizes the window and waits for the picture drawn at the new size.
+# Resizes the window and waits for the picture drawn at the size it ends
+# at: the one asked for, or the one given third. The window goes to the
+# screen's corner first, as xwd reads only what lies on the screen.
 resize_to() {
-    local width=$1 height=$2
+    local width=$1 height=$2 ends_at=${3:-$1x$2}
+    xdotool windowmove "$window" 0 0
     xdotool windowsize "$window" "$width" "$height"
+    wait_for_size "$ends_at"
+}
+
+# Waits until the window has the size and shows the view at it.
+wait_for_size() {
+    local size=$1
+    wait_for_size_only "$size"
     wait_for_screen "person" view
-    grep -q "^window ${width}x${height}," "$work/compare.log" ||
-        fail "person: the window is not ${width}x${height}: $(head -n 1 "$work/compare.log")"
+    grep -q "^window ${size}," "$work/compare.log" ||
+        fail "person: the window is not ${size}: $(head -n 1 "$work/compare.log")"
+}
+
+# Waits until the window has the size, the program still running.
+wait_for_size_only() {
+    local size=$1 deadline
+    deadline=$(deadline_in "$picture_wait")
+    until [ "$(window_size)" = "$size" ]; do
+        kill -0 "$program_pid" 2>/dev/null || fail "person: the program ended waiting for $size"
+        before "$deadline" || fail "person: the window is $(window_size), not $size"
+        sleep 0.1
+    done
+}
+
+# The window's size as the X server has it.
+window_size() {
+    xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
 }
 
 # Waits for the program to end and checks its exit status.
@@ -165,6 +196,22 @@ person() {
     wait_for_screen person view
     resize_to 1000 600
     resize_to 700 900
+    resize_to 1211 917
+    resize_to 500 400 640x480
+    # No window manager answers the full-screen request: the window itself
+    # covers the 1280 x 1024 screen, and goes back on the second F11.
+    xdotool key F11
+    wait_for_size 1280x1024
+    xdotool key F11
+    wait_for_size 640x480
+    # The largest size an X window can have is drawn at no more than 8192 x
+    # 8192: the window is asked back to that (more than the screen, which
+    # xwd cannot read back), and draws on at the next size.
+    xdotool windowsize "$window" 32767 32767
+    wait_for_size_only 8192x8192
+    sleep 1
+    kill -0 "$program_pid" 2>/dev/null || fail "person: the program ended at 8192x8192"
+    resize_to 1088 816
     # The comparison tells pictures apart: the drawing is not the agreement.
     if "$compare" "$work/window.xwd" "$work/snaps/agreement.png" >/dev/null 2>&1; then
         fail "person: the telescope view passes for the usage agreement"
