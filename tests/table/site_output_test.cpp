@@ -1,0 +1,122 @@
+// vantrill-table's outputs at a site, through the command line as a user
+// gives it: the rows' local time and the site's sky (against PyEphem's
+// figures in tests/data/site), the disc's figures and the moons' states,
+// and the elongations kept to the dark window unless --all is given.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "table/command_line.hpp"
+#include "table/write_table.hpp"
+
+namespace vantrill::table {
+namespace {
+
+std::string run(std::vector<std::string_view> arguments) {
+    const CommandLine line = readCommandLine(arguments, SiteContext{"UTC", 0});
+    EXPECT_EQ(line.action, CommandLine::Action::run) << line.problem;
+    std::ostringstream out;
+    writeRequested(line.request, out);
+    return out.str();
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, separator);) {
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+std::vector<std::map<std::string, std::string>> csvRecords(const std::string& text) {
+    const std::vector<std::string> lines = split(text, '\n');
+    const std::vector<std::string> header = split(lines.at(0), ',');
+    std::vector<std::map<std::string, std::string>> records;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string> fields = split(lines[i], ',');
+        std::map<std::string, std::string> record;
+        for (std::size_t k = 0; k < header.size() && k < fields.size(); ++k) {
+            record[header[k]] = fields[k];
+        }
+        records.push_back(record);
+    }
+    return records;
+}
+
+TEST(SiteOutput, RowsCarryTheLocalTimeAndTheSitesSky) {
+    // PyEphem for Berlin (52.52 N, 13.405 E, 34 m), 2025-01-16 every three
+    // hours UT from 00:00: Mars' observed altitude and azimuth, the Sun's.
+    struct Reference {
+        const char* local;
+        double marsAltitude, marsAzimuth, sunAltitude;
+    };
+    const Reference references[] = {
+        {"2025-01-16T01:00+01:00", 61.5821, 199.1638, -57.2876},
+        {"2025-01-16T04:00+01:00", 40.7056, 258.3844, -36.9564},
+        {"2025-01-16T07:00+01:00", 13.8621, 293.4684, -10.0613},
+        {"2025-01-16T19:00+01:00", 26.2988, 82.1931, -22.9221},
+        {"2025-01-16T22:00+01:00", 52.6768, 123.8338, -48.8112},
+    };
+    const auto records = csvRecords(run({"--site", "52.52,13.405,34", "--zone", "Europe/Berlin",
+                                         "--from", "2025-01-16T01:00", "--to",
+                                         "2025-01-16T22:00", "--step", "3h", "--format", "csv"}));
+    for (const Reference& r : references) {
+        bool found = false;
+        for (const auto& record : records) {
+            if (record.at("local") != r.local) {
+                continue;
+            }
+            found = true;
+            EXPECT_NEAR(std::stod(record.at("mars_altitude_deg")), r.marsAltitude, 0.1) << r.local;
+            EXPECT_NEAR(std::stod(record.at("mars_azimuth_deg")), r.marsAzimuth, 0.1) << r.local;
+            EXPECT_NEAR(std::stod(record.at("sun_altitude_deg")), r.sunAltitude, 0.1) << r.local;
+            EXPECT_EQ(record.at("phobos_state").empty(), false);
+            // Near the opposition the disc is almost full and 14.4" wide.
+            EXPECT_NEAR(std::stod(record.at("mars_diameter_arcsec")), 14.45, 0.05);
+            EXPECT_GT(std::stod(record.at("mars_illuminated_width_diam")), 0.99);
+        }
+        EXPECT_TRUE(found) << r.local;
+    }
+}
+
+TEST(SiteOutput, TheStatesOfTheMoonsFollowThemAcrossTheDisc) {
+    // 2003-08-01 (tests/ephemeris/moon_state_test.cpp): Phobos crosses in
+    // front of the disc, behind it and through the shadow during the day.
+    const auto records = csvRecords(run({"--from", "2003-08-01", "--step", "2m", "--format", "csv"}));
+    std::map<std::string, int> states;
+    for (const auto& record : records) {
+        ++states[record.at("phobos_state")];
+    }
+    EXPECT_GT(states["transit"], 15);
+    EXPECT_GT(states["occultation"] + states["occultation+eclipse"], 15);
+    EXPECT_GT(states["eclipse"] + states["occultation+eclipse"], 15);
+    EXPECT_GT(states["clear"], 500);
+}
+
+TEST(SiteOutput, ElongationsAreKeptToTheDarkWindowUnlessAll) {
+    const std::vector<std::string_view> base = {"--site", "52.52,13.405,34", "--zone",
+                                                "Europe/Berlin", "--from", "2025-01-16",
+                                                "--to", "2025-01-22", "--elongations",
+                                                "--format", "csv"};
+    std::vector<std::string_view> all = base;
+    all.push_back("--all");
+    const auto visible = csvRecords(run(base));
+    const auto every = csvRecords(run(all));
+    // A week has about 55 elongations; in the dark hours with Mars above
+    // 20 degrees, about half of them.
+    EXPECT_GT(every.size(), 50u);
+    EXPECT_LT(visible.size(), every.size() * 2 / 3);
+    EXPECT_GT(visible.size(), every.size() / 4);
+    for (const auto& record : visible) {
+        EXPECT_GE(std::stod(record.at("mars_altitude_deg")), 19.95) << record.at("ut");
+        EXPECT_LE(std::stod(record.at("sun_altitude_deg")), -11.95) << record.at("ut");
+    }
+}
+
+}  // namespace
+}  // namespace vantrill::table
