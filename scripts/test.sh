@@ -16,7 +16,7 @@ ctest --test-dir build/ci -j "$jobs" --output-on-failure --timeout 600
 
 echo "== the page in a browser (emscripten, headless Chromium)"
 scripts/web.sh --build-only
-tests/web/page_test.sh build/web/page build/ci/app/vantrill build/ci/canvas_compare
+tests/web/page_test.sh build/web/page build/ci/app/vantrill build/ci/tests/canvas_compare
 
 echo "== build and test under the sanitizers"
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVANTRILL_WERROR=ON \
