@@ -1,9 +1,8 @@
 #include "table/write_table.hpp"
 
-#include <algorithm>
 #include <cmath>
 
-#include "site/night.hpp"
+#include "site/site_sky.hpp"
 #include "table/moment_positions.hpp"
 #include "table/night_chart.hpp"
 #include "table/night_plan.hpp"
@@ -28,18 +27,12 @@ void writeRows(const TableRequest& request, std::ostream& out, const ProgressRep
 void writeElongations(const TableRequest& request, std::ostream& out,
                       const ProgressReport& reached) {
     const auto writer = makeElongationWriter(request.format, out, request.site);
-    // With a site, only the elongations inside its dark windows, unless --all.
-    std::vector<site::Span> windows;
+    // With a site, only the elongations inside its dark windows, unless
+    // --all: those with Mars high enough and the Sun low enough at their minute.
     const bool filtered = request.site.site && !request.site.all;
-    if (filtered) {
-        windows = site::darkWindows(*request.site.site,
-                                    site::Span{double(request.from.seconds), double(request.to.seconds)},
-                                    request.site.minAltitude, request.site.sunBelow);
-    }
-    const auto inWindow = [&windows](UtMoment moment) {
-        const double t = double(moment.seconds);
-        return std::any_of(windows.begin(), windows.end(),
-                           [t](const site::Span& w) { return t >= w.from && t <= w.to; });
+    const auto inWindow = [&request](UtMoment moment) {
+        const site::SiteSky sky = site::siteSkyAt(*request.site.site, double(moment.seconds));
+        return sky.marsAltitude > request.site.minAltitude && sky.sunAltitude < request.site.sunBelow;
     };
     findElongations(
         request.from, request.to, request.elongationKind,

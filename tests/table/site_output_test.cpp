@@ -118,5 +118,24 @@ TEST(SiteOutput, ElongationsAreKeptToTheDarkWindowUnlessAll) {
     }
 }
 
+TEST(SiteOutput, TheSvgChartAtASiteIsTheNightChart) {
+    const std::string night = run({"--site", "52.52,13.405,34", "--zone", "Europe/Berlin",
+                                   "--night", "2025-01-16", "--format", "svg"});
+    const std::string range = run({"--site", "52.52,13.405,34", "--zone", "Europe/Berlin",
+                                   "--from", "2025-01-16T15:00", "--to", "2025-01-17T09:00",
+                                   "--format", "svg"});
+    for (const std::string& chart : {night, range}) {
+        EXPECT_TRUE(chart.starts_with("<svg ")) << chart.substr(0, 40);
+        EXPECT_NE(chart.find("class=\"window\""), std::string::npos);
+        EXPECT_NE(chart.find("class=\"altitude\""), std::string::npos);
+        EXPECT_NE(chart.find("local time Europe/Berlin (CET)"), std::string::npos);
+        // The four elongations in sight of the night plan, marked by their local minute.
+        for (const char* minute : {">19:28<", ">20:17<", ">23:18<", ">03:07<"}) {
+            EXPECT_NE(chart.find(minute), std::string::npos) << minute;
+        }
+        EXPECT_TRUE(chart.ends_with("</svg>\n"));
+    }
+}
+
 }  // namespace
 }  // namespace vantrill::table
