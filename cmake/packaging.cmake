@@ -27,4 +27,18 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
+# The Debian copyright file names the licence, LICENSE, and carries its text:
+# the terms of the usage agreement that the program shows at start.
+file(READ ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE vantrill_license)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/copyright
+"Vantrill
+
+Copyright: the Vantrill developers
+License: the terms of Vantrill's usage agreement, the file LICENSE of its
+source, whose text follows.
+
+${vantrill_license}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vantrill)
+
 include(CPack)

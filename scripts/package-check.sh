@@ -55,9 +55,12 @@ for file in ./usr/bin/vantrill ./usr/share/applications/vantrill.desktop \
     ./usr/share/icons/hicolor/scalable/apps/vantrill.svg \
     ./usr/share/icons/hicolor/16x16/apps/vantrill.png \
     ./usr/share/icons/hicolor/256x256/apps/vantrill.png \
-    ./usr/share/man/man1/vantrill.1.gz; do
+    ./usr/share/man/man1/vantrill.1.gz ./usr/share/man/man1/vantrill-table.1.gz \
+    ./usr/share/doc/vantrill/copyright; do
     grep -q " $file\$" <<<"$contents" || fail "the package lacks $file"
 done
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/vantrill/copyright | grep -qF "You may not modify Vantrill." ||
+    fail "the package's copyright file does not carry the licence's terms"
 
 installed=false
 remove_package() {
