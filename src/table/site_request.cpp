@@ -145,6 +145,14 @@ SiteRequestReading readSiteRequest(const SiteOptionTexts& texts, const SiteConte
             }
             request.night = dateOf(reading.read->moment + request.zone->offsetAt(reading.read->moment));
         }
+        // The tables know the years 0 to 9999 of UT: the night's noons must lie in them.
+        const site::Span noons = noonToNoon(*request.night, *request.zone);
+        const auto earliest = double(site::secondsOf({CivilLimits::firstYear, 1, 1, 0, 0, 0}));
+        const auto latest = double(site::secondsOf({CivilLimits::lastYear, 12, 31, 23, 59, 59}));
+        if (noons.from < earliest || noons.to > latest) {
+            return refusal("--night: the night of " + std::string(*texts.night) +
+                           " reaches outside the years 0 to 9999 (UT)");
+        }
     }
     return SiteRequestReading{std::move(request), {}};
 }

@@ -45,6 +45,8 @@ TEST(SiteRequest, RefusesBadSitesZonesLimitsAndNights) {
         {with([](auto& t) { t.night = "2025-01-16T20:00"; }), "--night: '2025-01-16T20:00' is not a date: give YYYY-MM-DD or tonight"},
         {with([](auto& t) { t.night = "2025-02-30"; }), "--night: '2025-02-30' is not a date: give YYYY-MM-DD or tonight"},
         {[] { SiteOptionTexts t; t.night = "tonight"; return t; }(), "--night needs --site LAT,LON[,HEIGHT]"},
+        {with([](auto& t) { t.night = "9999-12-31"; }), "--night: the night of 9999-12-31 reaches outside the years 0 to 9999 (UT)"},
+        {with([](auto& t) { t.night = "0000-01-01"; t.zone = "+14:00"; }), "--night: the night of 0000-01-01 reaches outside the years 0 to 9999 (UT)"},
         {[] { SiteOptionTexts t; t.all = true; return t; }(), "--all needs --site LAT,LON[,HEIGHT]"},
     };
     for (const Refusal& refusal : refusals) {
