@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -32,10 +33,22 @@ struct Expansion {
     int exponent = 0;
 };
 
+// Significant digits enough for the whole expansion: one decimal place for
+// each binary place after the point (doubling the value until it is whole
+// counts them, exactly), and the digits before the point.
+int digitsOfExpansion(double magnitude) {
+    int places = 0;
+    for (double x = magnitude; x != std::floor(x); x *= 2) {
+        ++places;
+    }
+    const int whole = magnitude >= 1 ? static_cast<int>(std::log10(magnitude)) + 2 : 0;
+    return std::min(places + whole + 2, 800);
+}
+
 Expansion expansionOf(double magnitude) {
     std::array<char, 1100> text{};
     const auto end = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                   std::chars_format::scientific, 800)
+                                   std::chars_format::scientific, digitsOfExpansion(magnitude))
                          .ptr;
     const std::string_view written(text.data(), static_cast<std::size_t>(end - text.data()));
     const std::size_t e = written.find('e');
