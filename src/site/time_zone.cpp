@@ -304,7 +304,8 @@ ZoneReading readZone(std::string_view text, const std::string& zoneinfoFolder) {
 
 TimeZone systemZone(const char* tzVariable, const std::string& zoneinfoFolder,
                     const std::string& localtimeFile) {
-    if (tzVariable != nullptr && *tzVariable != '\0') {
+    // As the C library reads TZ: set but empty or unreadable, it means UTC.
+    if (tzVariable != nullptr) {
         std::string_view value(tzVariable);
         if (value.starts_with(':')) {
             value.remove_prefix(1);
@@ -317,6 +318,7 @@ TimeZone systemZone(const char* tzVariable, const std::string& zoneinfoFolder,
         if (auto rule = readPosixZoneRule(value)) {
             return TimeZone::fromRule(std::move(*rule), std::string(value));
         }
+        return TimeZone::fixed(0, "UTC");
     }
     // /etc/localtime is a link into the database, or a copy of a zone's file.
     std::string name = "localtime";

@@ -59,8 +59,9 @@ struct ZoneReading {
 ZoneReading readZone(std::string_view text, const std::string& zoneinfoFolder);
 
 // The system's zone: the TZ variable's value when it is set (":NAME",
-// a zone name or a POSIX rule), else /etc/localtime; UTC when neither
-// can be read. tzVariable is the variable's value or nullptr.
+// a zone name or a POSIX rule; UTC when it is empty or names neither, as
+// the C library reads it), else /etc/localtime, else UTC. tzVariable is the
+// variable's value or nullptr.
 TimeZone systemZone(const char* tzVariable, const std::string& zoneinfoFolder,
                     const std::string& localtimeFile);
 

@@ -135,6 +135,12 @@ TEST(TimeZone, PosixRulesOfTheTzVariable) {
     EXPECT_EQ(quoted.periodAt(0).abbreviation, "+0530");
     EXPECT_EQ(systemZone(":Asia/Kolkata", systemZoneinfoFolder, "/nonexistent").offsetAt(0), 19800);
     EXPECT_EQ(systemZone(nullptr, "/nonexistent", "/nonexistent").name(), "UTC");
+    // Set but empty, or naming nothing, TZ means UTC, as in the C library.
+    EXPECT_EQ(systemZone("", systemZoneinfoFolder, "/usr/share/zoneinfo/Asia/Kolkata").offsetAt(0), 0);
+    EXPECT_EQ(systemZone("Nowhere/Zone", systemZoneinfoFolder, "/usr/share/zoneinfo/Asia/Kolkata")
+                  .offsetAt(0), 0);
+    EXPECT_EQ(systemZone(nullptr, systemZoneinfoFolder, "/usr/share/zoneinfo/Asia/Kolkata")
+                  .offsetAt(0), 19800);
 }
 
 TEST(TimeZone, RefusesNamesOutsideTheDatabaseAndBadOffsets) {
