@@ -1,5 +1,7 @@
 #include "table/site_columns.hpp"
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <span>
 
@@ -8,12 +10,21 @@
 #include "ephemeris/moon_state.hpp"
 #include "site/moment_text.hpp"
 #include "site/site_sky.hpp"
+#include "text/double_digits.hpp"
 
 namespace vantrill::table {
 
 namespace {
 
+// As printf's "%.*f" writes it (the sign of a negative zero included),
+// without printf's cost: a table row has six of these.
 std::string fixed(double value, int decimals) {
+    std::array<char, 400> digits;
+    if (std::isfinite(value)) {
+        if (const auto text = text::fixedDigits(digits, std::fabs(value), decimals)) {
+            return (std::signbit(value) ? "-" : "") + std::string(*text);
+        }
+    }
     char text[40];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
