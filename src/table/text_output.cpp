@@ -1,5 +1,4 @@
 // The text format: aligned columns under a two-line header.
-#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -27,15 +26,17 @@ std::size_t shownLength(std::string_view text) {
     return length;
 }
 
-void writeRightAligned(std::ostream& out, std::string_view text, std::size_t width) {
-    constexpr std::string_view blanks = "                ";
+// Appends the text right-aligned in the width, after one blank at least.
+void appendRightAligned(std::string& line, std::string_view text, std::size_t width) {
     const std::size_t length = shownLength(text);
-    for (std::size_t fill = width > length ? width - length : 1; fill > 0;) {
-        const std::size_t part = std::min(fill, blanks.size());
-        out.write(blanks.data(), static_cast<std::streamsize>(part));
-        fill -= part;
-    }
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    line.append(width > length ? width - length : 1, ' ');
+    line.append(text);
+}
+
+// Lines are put together first and written in one piece: a stream's
+// insertions cost more than the characters.
+void writeLine(std::ostream& out, const std::string& line) {
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 constexpr std::array<Column, 13> textRowColumns{{
@@ -65,26 +66,30 @@ void writeRowHeader(std::ostream& out, std::size_t momentWidth) {
         }
         start += column.width;
     }
-    out << groups << '\n' << "UT" << std::string(momentWidth - 2, ' ');
+    std::string line = groups + '\n' + "UT" + std::string(momentWidth - 2, ' ');
     for (const Column& column : textRowColumns) {
-        writeRightAligned(out, column.heading, column.width);
+        appendRightAligned(line, column.heading, column.width);
     }
+    writeLine(out, line);
 }
 
 // The headings of the columns after the panel's, ending the header.
 void writeExtraHeadings(std::ostream& out, const std::vector<ExtraColumn>& extras) {
+    std::string line;
     for (const ExtraColumn& extra : extras) {
-        writeRightAligned(out, extra.textHeading, extra.textWidth);
+        appendRightAligned(line, extra.textHeading, extra.textWidth);
     }
-    out << '\n';
+    line += '\n';
+    writeLine(out, line);
 }
 
-void writeExtraFields(std::ostream& out, const std::vector<ExtraColumn>& extras,
-                      const std::vector<std::string>& fields) {
+// Appends the fields after the panel's, ending the line.
+void appendExtraFields(std::string& line, const std::vector<ExtraColumn>& extras,
+                       const std::vector<std::string>& fields) {
     for (std::size_t i = 0; i < extras.size(); ++i) {
-        writeRightAligned(out, fields[i], extras[i].textWidth);
+        appendRightAligned(line, fields[i], extras[i].textWidth);
     }
-    out << '\n';
+    line += '\n';
 }
 
 class TextRowWriter final : public RowWriter {
@@ -104,12 +109,14 @@ public:
             &t.deimos.limbDistance,  &t.deimos.magnitude,   &t.subEarthLongitude,
             &t.subEarthLatitude,     &t.polePositionAngle,  &t.poleLimbDistance,
             &t.distance};
-        const std::string moment = formatUtMoment(positions.moment, withSeconds_);
-        out_ << moment << std::string(momentWidth() - moment.size(), ' ');
+        std::string line = formatUtMoment(positions.moment, withSeconds_);
+        line.reserve(256);
+        line.append(momentWidth() - line.size(), ' ');
         for (std::size_t i = 0; i < textRowColumns.size(); ++i) {
-            writeRightAligned(out_, *figures[i], textRowColumns[i].width);
+            appendRightAligned(line, *figures[i], textRowColumns[i].width);
         }
-        writeExtraFields(out_, extras_, extraRowFields(positions, site_));
+        appendExtraFields(line, extras_, extraRowFields(positions, site_));
+        writeLine(out_, line);
     }
 
     void finish() override { out_.flush(); }
@@ -133,22 +140,24 @@ class TextElongationWriter final : public ElongationWriter {
 public:
     TextElongationWriter(SiteRequest site, std::ostream& out)
         : site_(std::move(site)), extras_(extraElongationColumns(site_)), out_(out) {
-        out_ << "Moon    UT                Side";
+        std::string line = "Moon    UT                Side";
         for (const Column& column : textElongationColumns) {
-            writeRightAligned(out_, column.heading, column.width);
+            appendRightAligned(line, column.heading, column.width);
         }
+        writeLine(out_, line);
         writeExtraHeadings(out_, extras_);
     }
 
     void writeElongation(const Elongation& elongation) override {
         const MomentPositions& p = elongation.positions;
         const MoonFigureTexts t = moonFigureTextsOf(p.moon(elongation.moon), p.sky.mars);
-        out_ << moonName(elongation.moon) << "  " << formatUtMoment(p.moment, false) << "  "
-             << sideName(elongation.side);
-        writeRightAligned(out_, t.positionAngle, textElongationColumns[0].width);
-        writeRightAligned(out_, t.separation, textElongationColumns[1].width);
-        writeRightAligned(out_, t.limbDistance, textElongationColumns[2].width);
-        writeExtraFields(out_, extras_, extraElongationFields(elongation, site_));
+        std::string line = std::string(moonName(elongation.moon)) + "  " +
+                           formatUtMoment(p.moment, false) + "  " + sideName(elongation.side);
+        appendRightAligned(line, t.positionAngle, textElongationColumns[0].width);
+        appendRightAligned(line, t.separation, textElongationColumns[1].width);
+        appendRightAligned(line, t.limbDistance, textElongationColumns[2].width);
+        appendExtraFields(line, extras_, extraElongationFields(elongation, site_));
+        writeLine(out_, line);
     }
 
     void finish() override { out_.flush(); }
