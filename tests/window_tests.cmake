@@ -36,9 +36,14 @@ set_tests_properties(window_session window_session_renderer PROPERTIES
 # sanitizers SDL's software renderer: Mesa's driver keeps a few blocks that
 # LeakSanitizer reports at exit and cannot name (the driver is unloaded when
 # SDL closes the X display, so no suppression can match it). The program's
-# own side is the same with either renderer.
+# own side is the same with either renderer. SDL's software renderer asks
+# for the window's pixels itself whenever the window's size changes, and
+# for a 32767 x 32767 window SDL's size in bytes overflows an int: malloc
+# is asked for some 2^64 bytes and refuses, which SDL handles; the sanitizer
+# would end the program at that request unless told to let malloc refuse.
 if(VANTRILL_SANITIZE)
-  set_property(TEST window_session_renderer PROPERTY ENVIRONMENT SDL_RENDER_DRIVER=software)
+  set_property(TEST window_session_renderer PROPERTY ENVIRONMENT
+    SDL_RENDER_DRIVER=software ASAN_OPTIONS=allocator_may_return_null=1)
 else()
   set_property(TEST window_session_renderer PROPERTY ENVIRONMENT SDL_RENDER_DRIVER=opengl)
 endif()

@@ -159,11 +159,13 @@ void WindowDisplay::open() {
 // The window's own pixels unless a graphics processor or the user's
 // SDL_RENDER_DRIVER asks for a renderer (see window/renderer_choice.hpp).
 void WindowDisplay::openPresenter() {
+    // Without this SDL backs the window's own pixels (which SDL's software
+    // renderer draws into too) with an OpenGL texture, loading the graphics
+    // library after all; SDL_FRAMEBUFFER_ACCELERATION in the environment
+    // still decides.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     const bool rendererNamed = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
     if (chooseWindowDrawing(rendererNamed, "/dev/dri") == WindowDrawing::ownPixels) {
-        // Without this SDL backs the window's pixels with an OpenGL texture;
-        // SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
-        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         presenter_ = openSurfacePresenter(window_);
         if (presenter_) {
             return;
