@@ -1,5 +1,7 @@
 #include "table/ut_moment.hpp"
 
+#include <cassert>
+
 #include "numeric/integer_division.hpp"
 #include "numeric/rounding.hpp"
 #include "time/gregorian_calendar.hpp"
@@ -89,6 +91,7 @@ MomentReading readUtMoment(std::string_view text) {
 
 std::string formatUtMoment(UtMoment moment, bool withSeconds) {
     const CalendarMoment c = calendarMomentOf(moment);
+    assert(c.year >= MomentLimits::firstYear && c.year <= MomentLimits::lastYear);
     std::string text = withSeconds ? "0000-00-00T00:00:00" : "0000-00-00T00:00";
     const auto put = [&text](std::size_t end, int value) {
         for (std::size_t at = end; value != 0; value /= 10) {

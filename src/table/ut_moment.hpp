@@ -49,7 +49,9 @@ struct MomentReading {
 // Z; every field must lie within the calendar (no hour 24, no leap second).
 MomentReading readUtMoment(std::string_view text);
 
-// YYYY-MM-DDTHH:MM, with :SS appended when withSeconds is set.
+// YYYY-MM-DDTHH:MM, with :SS appended when withSeconds is set. The moment
+// must lie within the years 0 to 9999, which every reading and range check
+// of the tool ensures.
 std::string formatUtMoment(UtMoment moment, bool withSeconds);
 
 // The Observation that typing this moment into the five entries stores:
