@@ -22,13 +22,13 @@ enum class Takes {
 // request once all arguments are in.
 enum class Option { from, to, step, format, elongations, site, zone, night, minAltitude, sunBelow, all };
 
-struct OptionSpec {
+struct OptionForm {
     Option option;
     std::string_view name;
     Takes takes;
 };
 
-constexpr std::array<OptionSpec, 11> optionSpecs{{
+constexpr std::array<OptionForm, 11> optionForms{{
     {Option::from, "--from", Takes::value},
     {Option::to, "--to", Takes::value},
     {Option::step, "--step", Takes::value},
@@ -47,16 +47,16 @@ struct GivenOption {
     bool given = false;
     std::optional<std::string_view> value;
 };
-using GivenOptions = std::array<GivenOption, optionSpecs.size()>;
+using GivenOptions = std::array<GivenOption, optionForms.size()>;
 
 const GivenOption& givenOf(const GivenOptions& given, Option option) {
     return given[static_cast<std::size_t>(option)];
 }
 
-const OptionSpec* specNamed(std::string_view name) {
-    for (const OptionSpec& spec : optionSpecs) {
-        if (spec.name == name) {
-            return &spec;
+const OptionForm* formNamed(std::string_view name) {
+    for (const OptionForm& form : optionForms) {
+        if (form.name == name) {
+            return &form;
         }
     }
     return nullptr;
@@ -119,19 +119,19 @@ std::optional<std::string> readOptions(std::span<const std::string_view> argumen
             value = name.substr(equals + 1);
             name = name.substr(0, equals);
         }
-        const OptionSpec* spec = specNamed(name);
-        if (spec == nullptr) {
+        const OptionForm* form = formNamed(name);
+        if (form == nullptr) {
             return name.starts_with("-") ? "unknown option '" + std::string(name) + "'"
                                          : "unexpected argument '" + std::string(name) + "'";
         }
-        GivenOption& slot = given[static_cast<std::size_t>(spec->option)];
+        GivenOption& slot = given[static_cast<std::size_t>(form->option)];
         if (slot.given) {
             return std::string(name) + " is given twice: give each option once";
         }
-        if (spec->takes == Takes::nothing && value) {
+        if (form->takes == Takes::nothing && value) {
             return std::string(name) + " takes no value";
         }
-        if (spec->takes == Takes::value && !value) {
+        if (form->takes == Takes::value && !value) {
             if (i + 1 == arguments.size()) {
                 return std::string(name) + " needs a value";
             }
