@@ -22,45 +22,30 @@ program=$1
 screen_size=${2:-1920x1080}
 # shellcheck source=../tests/window/x_server.sh
 . "$(cd "$(dirname "$0")/.." && pwd)/tests/window/x_server.sh"
-for tool in Xvfb xdotool xwininfo; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "measure-animation-cpu: $tool is not installed" >&2; exit 1; }
-done
+require_tools measure-animation-cpu Xvfb xdotool xwininfo
 
 settle_seconds=3     # for the full-screen change and the first steps
 measure_seconds=10
 
-work=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-    if [ -n "$program_pid" ]; then stop_process "$program_pid"; fi
-    if [ -n "$xvfb_pid" ]; then stop_process "$xvfb_pid"; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+begin_session
 
 start_xvfb "$work" 10 "$screen_size" || { echo "measure-animation-cpu: $xvfb_problem" >&2; exit 1; }
 
-VANTRILL_CLOCK=2003-08-27T12:40:00 "$program" >"$work/program.out" 2>"$work/program.err" &
-program_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vantrill$' | head -n 1)
-timeout 30 xdotool windowfocus --sync "$window"
-xdotool key --delay 20 Return 2 0 0 3 Return 8 Return 2 7 Return 1 2 Return 4 0 Return Return
+start_window "$work" program 30 2003-08-27T12:40:00 "$program" ||
+    { echo "measure-animation-cpu: $window_problem" >&2; exit 1; }
+type_entries 20
 sleep 1
 xdotool key F11
 sleep 1
 xdotool key --delay 20 a 0 Return 1 Return
 sleep "$settle_seconds"
 kill -0 "$program_pid" 2>/dev/null || { echo "measure-animation-cpu: the program ended" >&2; cat "$work/program.err" >&2; exit 1; }
-size=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+size=$(window_size "$window")
 
-# utime and stime are fields 14 and 15 of /proc/PID/stat, in clock ticks;
-# the command name (field 2) has no blanks here.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$program_pid/stat"; }
-ticks_before=$(cpu_ticks)
+ticks_before=$(cpu_ticks "$program_pid")
 start=$(date +%s.%N)
 sleep "$measure_seconds"
-ticks_after=$(cpu_ticks)
+ticks_after=$(cpu_ticks "$program_pid")
 end=$(date +%s.%N)
 
 awk -v ticks=$((ticks_after - ticks_before)) -v hz="$(getconf CLK_TCK)" -v size="$size" \
@@ -71,11 +56,4 @@ awk -v ticks=$((ticks_after - ticks_before)) -v hz="$(getconf CLK_TCK)" -v size=
     }'
 
 xdotool key q
-for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && { echo "measure-animation-cpu: q did not end the program" >&2; exit 1; }
-if wait "$program_pid"; then status=0; else status=$?; fi
-program_pid=""
-[ "$status" -eq 0 ] || { echo "measure-animation-cpu: the program ended with status $status" >&2; exit 1; }
+wait_for_exit 10 || { echo "measure-animation-cpu: $program_problem" >&2; exit 1; }

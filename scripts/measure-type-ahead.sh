@@ -25,20 +25,10 @@ watch=$3
 runs=${4:-5}
 # shellcheck source=../tests/window/x_server.sh
 . "$(cd "$(dirname "$0")/.." && pwd)/tests/window/x_server.sh"
-for tool in Xvfb xdotool xwd; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "measure-type-ahead: $tool is not installed" >&2; exit 1; }
-done
+require_tools measure-type-ahead Xvfb xdotool xwd
 
 clock=2003-08-27T12:40:00
-work=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-    if [ -n "$program_pid" ]; then stop_process "$program_pid"; fi
-    if [ -n "$xvfb_pid" ]; then stop_process "$xvfb_pid"; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+begin_session
 
 start_xvfb "$work" 10 || { echo "measure-type-ahead: $xvfb_problem" >&2; exit 1; }
 mkdir "$work/snaps"
@@ -48,10 +38,8 @@ printf '%s' '{enter}{enter}{enter}{enter}{enter}{enter}{enter}{snap view}' |
 now() { date +%s%N; }
 : >"$work/times"
 for run in $(seq "$runs"); do
-    VANTRILL_CLOCK=$clock "$program" >"$work/program.out" 2>"$work/program.err" &
-    program_pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vantrill$' | head -n 1)
-    timeout 30 xdotool windowfocus --sync "$window"
+    start_window "$work" program 30 "$clock" "$program" ||
+        { echo "measure-type-ahead: $window_problem" >&2; exit 1; }
     sleep 0.5   # the agreement shown and the program waiting for its key
     "$watch" "$window" 1 >"$work/watch.out" &
     watch_pid=$!

@@ -70,15 +70,7 @@ exit_wait=20      # seconds for the program to end
 # that library alone.
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
 
-work=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-    if [ -n "$program_pid" ]; then stop_process "$program_pid"; fi
-    if [ -n "$xvfb_pid" ]; then stop_process "$xvfb_pid"; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+begin_session
 
 fail() {
     echo "window_session: FAILED: $*" >&2
@@ -111,11 +103,7 @@ take_snapshots() {
 # Starts the program in a window; sets program_pid and window.
 start_program() {
     local name=$1
-    VANTRILL_CLOCK=$clock "$program" >"$work/$name.out" 2>"$work/$name.err" &
-    program_pid=$!
-    window=$(timeout "$window_wait" xdotool search --sync --onlyvisible --name '^Vantrill$' | head -n 1) ||
-        fail "$name: no window titled Vantrill within $window_wait s"
-    timeout "$window_wait" xdotool windowfocus --sync "$window" || fail "$name: the window takes no focus"
+    start_window "$work" "$name" "$window_wait" "$clock" "$program" || fail "$name: $window_problem"
 }
 
 # Waits until the window shows the snapshot.
@@ -157,29 +145,17 @@ wait_for_size() {
 wait_for_size_only() {
     local size=$1 deadline
     deadline=$(deadline_in "$picture_wait")
-    until [ "$(window_size)" = "$size" ]; do
+    until [ "$(window_size "$window")" = "$size" ]; do
         kill -0 "$program_pid" 2>/dev/null || fail "person: the program ended waiting for $size"
-        before "$deadline" || fail "person: the window is $(window_size), not $size"
+        before "$deadline" || fail "person: the window is $(window_size "$window"), not $size"
         sleep 0.1
     done
-}
-
-# The window's size as the X server has it.
-window_size() {
-    xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
 }
 
 # Waits for the program to end and checks its exit status.
 expect_exit() {
-    local name=$1 deadline status
-    deadline=$(deadline_in "$exit_wait")
-    while kill -0 "$program_pid" 2>/dev/null; do
-        before "$deadline" || fail "$name: the program did not end within $exit_wait s"
-        sleep 0.1
-    done
-    if wait "$program_pid"; then status=0; else status=$?; fi
-    program_pid=""
-    [ "$status" -eq 0 ] || fail "$name: the program ended with status $status"
+    local name=$1
+    wait_for_exit "$exit_wait" || fail "$name: $program_problem"
     echo "window_session: $name: the program ended with status 0"
 }
 
@@ -222,7 +198,7 @@ person() {
 
 type_ahead() {
     start_program type-ahead
-    xdotool key --delay 1 Return 2 0 0 3 Return 8 Return 2 7 Return 1 2 Return 4 0 Return Return e
+    type_entries 1 e
     wait_for_screen type-ahead eyepiece
     "$close_request" "$window" || fail "type-ahead: no close request sent"
     expect_exit type-ahead
@@ -230,7 +206,7 @@ type_ahead() {
 
 close_in_view() {
     start_program close
-    xdotool key --delay 1 Return 2 0 0 3 Return 8 Return 2 7 Return 1 2 Return 4 0 Return Return
+    type_entries 1
     wait_for_screen close view
     "$close_request" "$window" || fail "close: no close request sent"
     expect_exit close

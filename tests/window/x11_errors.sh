@@ -9,9 +9,7 @@ command -v Xvfb >/dev/null 2>&1 || { echo "x11_errors: Xvfb is not installed; sk
 
 # shellcheck source=x_server.sh
 . "$(cd "$(dirname "$0")" && pwd)/x_server.sh"
-work=$(mktemp -d)
-xvfb_pid=""
-trap 'if [ -n "$xvfb_pid" ]; then stop_process "$xvfb_pid"; fi; rm -rf "$work"' EXIT
+begin_session
 start_xvfb "$work" 10 || { echo "x11_errors: $xvfb_problem"; exit 1; }
 
 failures=0
