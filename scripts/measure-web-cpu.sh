@@ -10,18 +10,5 @@ cd "$(dirname "$0")/.."
 # shellcheck source=../tests/web/page_server.sh
 . tests/web/page_server.sh
 
-scripts/web.sh --build-only >/dev/null
-browser_setup || { echo "measure-web-cpu: cannot run" >&2; exit 1; }
-node_modules_setup tests/web || { echo "measure-web-cpu: npm ci failed" >&2; exit 1; }
-
-work=$(mktemp -d)
-cleanup() {
-    stop_page_server
-    rm -rf "$work"
-}
-trap cleanup EXIT
-start_page_server build/web/page "$work" || { echo "measure-web-cpu: $page_server_problem" >&2; exit 1; }
-
-mkdir "$work/run"
-PAGE_URL="$page_url" CHROMIUM="$chromium" NO_SANDBOX=$no_sandbox WORK="$work/run" \
-    node tests/web/idle_cpu.mjs
+serve_built_page measure-web-cpu
+run_page_script tests/web/idle_cpu.mjs

@@ -4,17 +4,11 @@
 //
 // Environment (set by scripts/web-screenshot.sh): PAGE_URL, CHROMIUM,
 // NO_SANDBOX ("1" to pass --no-sandbox), WORK (an empty directory), OUTPUT.
-import { launchBrowser, settle, typeKeys } from "./page_driver.mjs";
+import { launchBrowser, openTelescopeView } from "./page_driver.mjs";
 
 const browser = await launchBrowser(process.env.CHROMIUM, process.env.NO_SANDBOX === "1", process.env.WORK);
 try {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1024, height: 768 });
-  await page.goto(`${process.env.PAGE_URL}?clock=2003-08-27T12:40:00`);
-  await page.waitForFunction(() => typeof vantrillPage !== "undefined");
-  await settle(page, 0);
-  const keys = await typeKeys(page, "{enter}2003{enter}8{enter}27{enter}12{enter}40{enter}{enter}");
-  await settle(page, keys);
+  const page = await openTelescopeView(browser, process.env.PAGE_URL, 1024, 768);
   await page.screenshot({ path: process.env.OUTPUT });
 } finally {
   await browser.close();

@@ -8,7 +8,7 @@
 // Environment (set by scripts/measure-web-cpu.sh): PAGE_URL, CHROMIUM,
 // NO_SANDBOX ("1" to pass --no-sandbox), WORK (an empty directory).
 import fs from "node:fs";
-import { launchBrowser, settle, typeKeys } from "./page_driver.mjs";
+import { launchBrowser, openTelescopeView } from "./page_driver.mjs";
 
 const settleMilliseconds = 3000;
 const measureMilliseconds = 10000;
@@ -55,13 +55,7 @@ function cpuTicks(pids) {
 
 const browser = await launchBrowser(process.env.CHROMIUM, process.env.NO_SANDBOX === "1", process.env.WORK);
 try {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1024, height: 768 });
-  await page.goto(`${process.env.PAGE_URL}?clock=2003-08-27T12:40:00`);
-  await page.waitForFunction(() => typeof vantrillPage !== "undefined");
-  await settle(page, 0);
-  const keys = await typeKeys(page, "{enter}2003{enter}8{enter}27{enter}12{enter}40{enter}{enter}");
-  await settle(page, keys);
+  const page = await openTelescopeView(browser, process.env.PAGE_URL, 1024, 768);
   await new Promise((resolve) => setTimeout(resolve, settleMilliseconds));
 
   const pids = processTree(browser.process().pid);

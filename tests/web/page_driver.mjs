@@ -1,7 +1,7 @@
 // Driving the browser page in headless Chromium through puppeteer-core: the
 // browser's start, keys typed as the script display names them, the wait
 // until the program has taken them, and the canvas read back. Shared by the
-// page test and the CPU measurement.
+// page test, the CPU and scaling measurements and the screenshot.
 import path from "node:path";
 import puppeteer from "puppeteer-core";
 
@@ -87,6 +87,20 @@ export async function settle(page, keysSent, animating = false) {
     throw new Error(`the program read ${status.reads.length} keys, ${keysSent} were meant for it`);
   }
   return status;
+}
+
+// A new page of the browser, width x height pixels, that loads pageUrl with
+// the clock at 27 August 2003, 12:40:00 and is typed to as far as that
+// moment's telescope view (eyepiece 40); returns it once the view is drawn.
+export async function openTelescopeView(browser, pageUrl, width, height) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height });
+  await page.goto(`${pageUrl}?clock=2003-08-27T12:40:00`);
+  await page.waitForFunction(() => typeof vantrillPage !== "undefined");
+  await settle(page, 0);
+  const keys = await typeKeys(page, "{enter}2003{enter}8{enter}27{enter}12{enter}40{enter}{enter}");
+  await settle(page, keys);
+  return page;
 }
 
 // The canvas's 640 x 350 backing store as RGBA bytes.

@@ -28,15 +28,5 @@ browser_setup || { echo "page test: cannot run" >&2; exit 1; }
     { echo "page test: no built page in $page_dir" >&2; exit 1; }
 node_modules_setup "$here" || { echo "page test: npm ci failed" >&2; exit 1; }
 
-work=$(mktemp -d)
-cleanup() {
-    stop_page_server
-    rm -rf "$work"
-}
-trap cleanup EXIT
-start_page_server "$page_dir" "$work" || { echo "page test: $page_server_problem" >&2; exit 1; }
-
-mkdir "$work/run"
-PAGE_URL="$page_url" CHROMIUM="$chromium" NO_SANDBOX=$no_sandbox \
-    PROGRAM="$program" CANVAS_COMPARE="$canvas_compare" WORK="$work/run" \
-    node "$here/page_test.mjs"
+begin_page_run "page test" "$page_dir"
+run_page_script "$here/page_test.mjs" PROGRAM="$program" CANVAS_COMPARE="$canvas_compare"

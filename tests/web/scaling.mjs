@@ -9,7 +9,7 @@
 //
 // Environment (set by scripts/measure-web-scaling.sh): PAGE_URL, CHROMIUM,
 // NO_SANDBOX ("1" to pass --no-sandbox), WORK (an empty directory).
-import { launchBrowser, settle, typeKeys } from "./page_driver.mjs";
+import { launchBrowser, openTelescopeView } from "./page_driver.mjs";
 
 const windowSizes = [[800, 600], [1024, 768], [1280, 800], [1366, 768], [1920, 1080], [2560, 1440]];
 
@@ -68,13 +68,7 @@ async function errors(captures) {
 const browser = await launchBrowser(process.env.CHROMIUM, process.env.NO_SANDBOX === "1", process.env.WORK);
 try {
   for (const [width, height] of windowSizes) {
-    const page = await browser.newPage();
-    await page.setViewport({ width, height });
-    await page.goto(`${process.env.PAGE_URL}?clock=2003-08-27T12:40:00`);
-    await page.waitForFunction(() => typeof vantrillPage !== "undefined");
-    await settle(page, 0);
-    const keys = await typeKeys(page, "{enter}2003{enter}8{enter}27{enter}12{enter}40{enter}{enter}");
-    await settle(page, keys);
+    const page = await openTelescopeView(browser, process.env.PAGE_URL, width, height);
     const clip = await page.evaluate(() => {
       const box = document.getElementById("shown").getBoundingClientRect();
       return { x: box.x, y: box.y, width: box.width, height: box.height };
