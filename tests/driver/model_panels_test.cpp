@@ -4,29 +4,19 @@
 // rows of the snapshot compared cell for cell.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "driver/script_run.hpp"
 #include "table/json_value.hpp"
+#include "tools/model_cases.hpp"
 
 namespace vantrill::driver::testing {
 namespace {
 
 using table::testing::JsonArray;
 using table::testing::JsonValue;
-
-std::vector<JsonValue> modelCases() {
-    const std::string path = std::string(VANTRILL_TEST_DATA_DIR) + "/model/model-cases.json";
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    const std::optional<JsonValue> whole = table::testing::parseJson(text.str());
-    return whole ? (*whole)["cases"].array() : std::vector<JsonValue>{};
-}
 
 std::string entry(double value) {
     std::ostringstream text;
@@ -54,7 +44,7 @@ std::string keysOf(const JsonValue& c) {
 }
 
 TEST(ModelPanels, TheProgramsFirstDrawingIsTheIndependentPanelCellForCell) {
-    const std::vector<JsonValue> cases = modelCases();
+    const std::vector<JsonValue>& cases = tools::modelCases();
     ASSERT_EQ(cases.size(), 42u);
     for (const JsonValue& c : cases) {
         const std::string keys = keysOf(c);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -14,6 +13,7 @@
 #include "screen/console.hpp"
 #include "screen/fake_display.hpp"
 #include "table/json_value.hpp"
+#include "tools/model_cases.hpp"
 #include "view/draw_panel.hpp"
 #include "view/panel_figures.hpp"
 #include "view/view_settings.hpp"
@@ -23,18 +23,7 @@ namespace {
 
 using table::testing::JsonArray;
 using table::testing::JsonValue;
-
-const std::vector<JsonValue>& modelCases() {
-    static const std::vector<JsonValue> cases = [] {
-        const std::string path = std::string(VANTRILL_TEST_DATA_DIR) + "/model/model-cases.json";
-        std::ifstream file(path, std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        const std::optional<JsonValue> whole = table::testing::parseJson(text.str());
-        return whole ? whole->operator[]("cases").array() : std::vector<JsonValue>{};
-    }();
-    return cases;
-}
+using tools::modelCases;
 
 timekeeping::Observation observationOf(const JsonValue& c) {
     const JsonValue& o = c["records"]["Observation"];
