@@ -12,6 +12,8 @@
 namespace vantrill::text {
 
 // "IIII.FFFF" with `places` digits after the point (none and no point for 0).
+// A value whose product with 10^places lies below 2^52 is rounded from that
+// product and its exact error, without the library's digit generation.
 // Reads: value, finite and not negative. Writes: out.
 // Returns: the text written into out, or nothing when out is too small.
 std::optional<std::string_view> fixedDigits(std::span<char> out, double value, int places);
