@@ -44,21 +44,28 @@ Direction marsFromSun(const Sky& sky) {
     return Direction{x, y * std::cos(e) - z * std::sin(e), y * std::sin(e) + z * std::cos(e)};
 }
 
-}  // namespace
+// The directions that both moons' places are measured along: the line of
+// sight and the line from the Sun.
+struct PlaceFrame {
+    Direction sight;
+    Direction antiSun;
+};
 
-MoonPlace computeMoonPlace(const MoonElements& elements, float distanceAt1Au, const Sky& sky) {
-    const MoonOrbit orbit = computeMoonOrbit(elements, sky.arguments);
-    const Direction offset = moonOffset(orbit, distanceAt1Au);
-    const Direction sight = equatorialDirection(sky.mars.rightAscension, sky.mars.declination);
-    const Direction antiSun = marsFromSun(sky);
-    const double shadowDepth = offset.dot(antiSun);
-    const double squared = offset.dot(offset) - shadowDepth * shadowDepth;
-    return MoonPlace{offset.dot(sight), shadowDepth, std::sqrt(std::fmax(squared, 0.0))};
+PlaceFrame placeFrameOf(const Sky& sky) {
+    return PlaceFrame{equatorialDirection(sky.mars.rightAscension, sky.mars.declination),
+                      marsFromSun(sky)};
 }
 
-MoonState computeMoonState(const MoonElements& elements, float distanceAt1Au,
-                           const MoonPosition& moon, const Sky& sky) {
-    const MoonPlace place = computeMoonPlace(elements, distanceAt1Au, sky);
+MoonPlace placeIn(const PlaceFrame& frame, const MoonElements& elements, float distanceAt1Au,
+                  const Sky& sky) {
+    const MoonOrbit orbit = computeMoonOrbit(elements, sky.arguments);
+    const Direction offset = moonOffset(orbit, distanceAt1Au);
+    const double shadowDepth = offset.dot(frame.antiSun);
+    const double squared = offset.dot(offset) - shadowDepth * shadowDepth;
+    return MoonPlace{offset.dot(frame.sight), shadowDepth, std::sqrt(std::fmax(squared, 0.0))};
+}
+
+MoonState stateAt(const MoonPlace& place, const MoonPosition& moon, const Sky& sky) {
     const double marsRadius = double(bodyConstants.marsDiameterAt1Au) / 2;
     const double discRadius = marsRadius / double(sky.mars.distance);
     const bool onDisc = double(moon.separation) < discRadius;
@@ -70,6 +77,26 @@ MoonState computeMoonState(const MoonElements& elements, float distanceAt1Au,
     state.occultation = onDisc && place.depth > 0;
     state.eclipse = place.shadowDepth > 0 && place.shadowOffset < umbraRadius;
     return state;
+}
+
+}  // namespace
+
+MoonPlace computeMoonPlace(const MoonElements& elements, float distanceAt1Au, const Sky& sky) {
+    return placeIn(placeFrameOf(sky), elements, distanceAt1Au, sky);
+}
+
+MoonState computeMoonState(const MoonElements& elements, float distanceAt1Au,
+                           const MoonPosition& moon, const Sky& sky) {
+    return stateAt(computeMoonPlace(elements, distanceAt1Au, sky), moon, sky);
+}
+
+MoonStates computeMoonStates(const Sky& sky) {
+    const PlaceFrame frame = placeFrameOf(sky);
+    return MoonStates{
+        stateAt(placeIn(frame, phobosElements, bodyConstants.phobosDistanceAt1Au, sky), sky.phobos,
+                sky),
+        stateAt(placeIn(frame, deimosElements, bodyConstants.deimosDistanceAt1Au, sky), sky.deimos,
+                sky)};
 }
 
 std::string_view moonStateText(const MoonState& state) {

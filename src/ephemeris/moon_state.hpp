@@ -47,6 +47,17 @@ MoonPlace computeMoonPlace(const MoonElements& elements, float distanceAt1Au, co
 MoonState computeMoonState(const MoonElements& elements, float distanceAt1Au,
                            const MoonPosition& moon, const Sky& sky);
 
+struct MoonStates {
+    MoonState phobos;
+    MoonState deimos;
+};
+
+// Both moons' states in sky, each as computeMoonState gives it with the
+// moon's elements and distance (phobosElements and deimosElements,
+// BodyConstants' distances), the line of sight and the Sun's direction
+// found once for both.
+MoonStates computeMoonStates(const Sky& sky);
+
 // The state as the tables write it: "clear", "transit", "occultation",
 // "eclipse" or "occultation+eclipse".
 std::string_view moonStateText(const MoonState& state);

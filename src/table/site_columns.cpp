@@ -59,6 +59,7 @@ ephemeris::MoonState moonStateOf(const MomentPositions& positions, Moon moon) {
 DiscFields discFieldsOf(const MomentPositions& positions) {
     const ephemeris::Sky& sky = positions.sky;
     const ephemeris::DiscFigures disc = ephemeris::computeDiscFigures(sky);
+    const ephemeris::MoonStates states = ephemeris::computeMoonStates(sky);
     return DiscFields{
         fixed(double(sky.mars.rightAscension) * degreesPerRadian, 6),
         fixed(double(sky.mars.declination) * degreesPerRadian, 6),
@@ -66,8 +67,8 @@ DiscFields discFieldsOf(const MomentPositions& positions) {
         fixed(disc.phaseAngle, 6),
         fixed(disc.illuminatedFraction, 6),
         fixed(disc.magnitude, 3),
-        std::string(ephemeris::moonStateText(moonStateOf(positions, Moon::phobos))),
-        std::string(ephemeris::moonStateText(moonStateOf(positions, Moon::deimos))),
+        std::string(ephemeris::moonStateText(states.phobos)),
+        std::string(ephemeris::moonStateText(states.deimos)),
     };
 }
 

@@ -69,7 +69,7 @@ std::vector<std::string> extraElongationFields(const Elongation& elongation,
 ephemeris::MoonState moonStateOf(const MomentPositions& positions, Moon moon);
 
 // The disc's figures (computeDiscFigures) and both moons' states
-// (computeMoonState) of the moment, in the order of discColumns: angles to
+// (computeMoonStates) of the moment, in the order of discColumns: angles to
 // 1e-6 degree, the diameter to 1e-4 arcsecond, the fraction to 1e-6, the
 // magnitude to 1e-3.
 DiscFields discFieldsOf(const MomentPositions& positions);

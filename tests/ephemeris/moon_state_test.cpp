@@ -101,9 +101,10 @@ struct StateCounts {
     int transits = 0, occultations = 0, eclipses = 0, clear = 0;
 };
 
-// Every minute of the day: the states against the independent geometry.
+// Every minute of the day: the states against the independent geometry;
+// both moons' states at once (computeMoonStates) the same as each moon's own.
 StateCounts checkDay(const MoonElements& elements, float radius, MoonPosition Sky::*position,
-                     float month, float day) {
+                     MoonState MoonStates::*inBoth, float month, float day) {
     StateCounts counts;
     for (int minute = 0; minute < 24 * 60; ++minute) {
         const Sky sky = computeSky({2003, month, day, float(minute / 60), float(minute % 60)});
@@ -118,6 +119,7 @@ StateCounts checkDay(const MoonElements& elements, float radius, MoonPosition Sk
                         0, 0.02);
         }
         const MoonState state = computeMoonState(elements, radius, moon, sky);
+        EXPECT_EQ(computeMoonStates(sky).*inBoth, state);
         if (std::fabs(expected.separation - expected.discRadius) > 0.003) {
             const bool onDisc = expected.separation < expected.discRadius;
             EXPECT_EQ(state.transit, onDisc && expected.depth < 0);
@@ -141,16 +143,16 @@ StateCounts checkDay(const MoonElements& elements, float radius, MoonPosition Sk
 // on the disc, and its eclipse season was in the spring (2003-05-01).
 TEST(MoonState, TransitsOccultationsAndEclipsesNearTheOppositionOf2003) {
     const StateCounts phobos =
-        checkDay(phobosElements, bodyConstants.phobosDistanceAt1Au, &Sky::phobos, 8, 1);
+        checkDay(phobosElements, bodyConstants.phobosDistanceAt1Au, &Sky::phobos, &MoonStates::phobos, 8, 1);
     EXPECT_GT(phobos.transits, 40);
     EXPECT_GT(phobos.occultations, 40);
     EXPECT_GT(phobos.eclipses, 40);
     EXPECT_GT(phobos.clear, 1200);
     const StateCounts deimos =
-        checkDay(deimosElements, bodyConstants.deimosDistanceAt1Au, &Sky::deimos, 8, 1);
+        checkDay(deimosElements, bodyConstants.deimosDistanceAt1Au, &Sky::deimos, &MoonStates::deimos, 8, 1);
     EXPECT_EQ(deimos.clear, 1440);
     const StateCounts deimosInSpring =
-        checkDay(deimosElements, bodyConstants.deimosDistanceAt1Au, &Sky::deimos, 5, 1);
+        checkDay(deimosElements, bodyConstants.deimosDistanceAt1Au, &Sky::deimos, &MoonStates::deimos, 5, 1);
     EXPECT_GT(deimosInSpring.eclipses, 60);
     EXPECT_EQ(deimosInSpring.transits + deimosInSpring.occultations, 0);
 }
