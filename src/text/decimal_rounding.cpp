@@ -121,12 +121,19 @@ constexpr std::array<double, 23> exactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  
                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The digits of a whole number `units` x 10^-places.
+// The digits of a whole number `units` x 10^-places, its trailing zeros
+// dropped before they are written.
 Decimal decimalOfWhole(std::uint64_t units, int places) {
+    if (units == 0) {
+        return {};
+    }
+    for (; units % 10 == 0; units /= 10) {
+        --places;
+    }
     std::array<char, 24> text;
     const auto end = std::to_chars(text.data(), text.data() + text.size(), units).ptr;
     const auto length = static_cast<int>(end - text.data());
-    return canonical(std::string(text.data(), end), length - places, false);
+    return Decimal{std::string(text.data(), end), length - places};
 }
 
 // The magnitude times 10^decimals, rounded half up to a whole number, when
