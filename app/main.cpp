@@ -7,7 +7,7 @@
 #include "display_choice.hpp"
 #include "driver/program_state.hpp"
 #include "driver/start_up.hpp"
-#include "screen/console.hpp"
+#include "screen/display.hpp"
 
 namespace {
 
@@ -41,14 +41,8 @@ int run(int argc, char** argv) {
         std::cerr << error.message << '\n';
         return error.exitStatus;
     }
-    // The records are large (the screen holds its raster): keep them off the stack.
-    auto console = std::make_unique<screen::Console>(*display);
     auto state = std::make_unique<driver::ProgramState>();
-    try {
-        driver::runProgram(*console, *state);
-    } catch (const screen::ProgramEnd&) {
-    }
-    display->finish();
+    driver::runOnDisplay(*display, *state);
     return outputWritten() ? ExitStatus::success : ExitStatus::outputFailed;
 }
 

@@ -8,7 +8,7 @@
 #include "driver/program_state.hpp"
 #include "driver/start_up.hpp"
 #include "platform/clock_setting.hpp"
-#include "screen/console.hpp"
+#include "screen/display.hpp"
 #include "web/web_display.hpp"
 
 namespace {
@@ -31,13 +31,7 @@ int main() {
         }
     }
     std::unique_ptr<screen::Display> display = web::openWebDisplay(start);
-    // The records are large (the screen holds its raster): keep them off the stack.
-    auto console = std::make_unique<screen::Console>(*display);
     auto state = std::make_unique<driver::ProgramState>();
-    try {
-        driver::runProgram(*console, *state);
-    } catch (const screen::ProgramEnd&) {
-    }
-    display->finish();
+    driver::runOnDisplay(*display, *state);
     return 0;
 }

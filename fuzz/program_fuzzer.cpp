@@ -26,7 +26,7 @@
 #include "fuzz_check.hpp"
 #include "key_program.hpp"
 #include "platform/clock_setting.hpp"
-#include "screen/console.hpp"
+#include "screen/screen.hpp"
 #include "script/script_display.hpp"
 #include "script/script_parser.hpp"
 
@@ -79,13 +79,8 @@ std::size_t lineCount(const std::string& text) {
 void run(const script::Script& script, platform::LocalMoment clock) {
     std::ostringstream finalText;
     script::ScriptDisplay display(script, clock, {}, finalText);
-    auto console = std::make_unique<screen::Console>(display);
     auto state = std::make_unique<driver::ProgramState>();
-    try {
-        driver::runProgram(*console, *state);
-    } catch (const screen::ProgramEnd&) {
-    }
-    display.finish();
+    driver::runOnDisplay(display, *state);
     require(lineCount(finalText.str()) == static_cast<std::size_t>(screen::TextGridSize::rows),
             "the last screen's text has 25 lines");
     // The entries set the magnification only together with a showable scale.

@@ -1,5 +1,7 @@
 #include "driver/start_up.hpp"
 
+#include <memory>
+
 #include "driver/main_cycle.hpp"
 #include "driver/date_time_entry.hpp"
 #include "driver/usage_agreement.hpp"
@@ -16,6 +18,16 @@ void runProgram(screen::Console& console, ProgramState& state) {
     console.clearScreen();
     runEntrySequence(console, state);
     runMainCycle(console, state);
+}
+
+void runOnDisplay(screen::Display& display, ProgramState& state) {
+    // The console is large (the screen holds its raster): keep it off the stack.
+    auto console = std::make_unique<screen::Console>(display);
+    try {
+        runProgram(*console, state);
+    } catch (const screen::ProgramEnd&) {
+    }
+    display.finish();
 }
 
 }  // namespace vantrill::driver

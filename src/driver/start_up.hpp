@@ -16,4 +16,9 @@ struct TextColours {
 
 [[noreturn]] void runProgram(screen::Console& console, ProgramState& state);
 
+// Runs the program on a console over the display until it ends through that
+// console (screen::ProgramEnd), then finishes the display. state is read and
+// written by the program and left as the program ended with it.
+void runOnDisplay(screen::Display& display, ProgramState& state);
+
 }  // namespace vantrill::driver

@@ -17,7 +17,8 @@
 
 namespace vantrill::screen {
 
-// Thrown by endProgram; the program's entry point catches it and ends.
+// Thrown by endProgram; the program's run (driver::runOnDisplay) catches it
+// and ends.
 struct ProgramEnd {};
 
 struct ConsoleLimits {

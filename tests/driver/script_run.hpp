@@ -20,7 +20,6 @@
 #include "driver/program_state.hpp"
 #include "driver/start_up.hpp"
 #include "platform/clock_setting.hpp"
-#include "screen/console.hpp"
 #include "script/script_display.hpp"
 #include "script/script_parser.hpp"
 #include "tools/palette_png.hpp"
@@ -90,12 +89,7 @@ inline ScriptRun runScript(std::string_view script, std::string_view clock = "20
     std::ostringstream finalOutput;
     {
         script::ScriptDisplay display(steps, platform::parseClockSetting(clock), directory, finalOutput);
-        auto console = std::make_unique<screen::Console>(display);
-        try {
-            runProgram(*console, *run.state);
-        } catch (const screen::ProgramEnd&) {
-        }
-        display.finish();
+        runOnDisplay(display, *run.state);
     }
     run.finalText = finalOutput.str();
     for (const std::string& name : steps.snapNames()) {
