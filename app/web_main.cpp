@@ -1,7 +1,9 @@
 // vantrill in a browser page: the same program on the web display. The
 // page's `clock` URL parameter starts the clock at a moment of Universal
 // Time, as VANTRILL_CLOCK does for the other displays.
+#include <cstdio>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -14,12 +16,12 @@
 namespace {
 
 struct PageExit {
+    static constexpr int success = 0;
     static constexpr int badSetting = 2;  // a malformed clock parameter
+    static constexpr int outOfMemory = 1;
 };
 
-}  // namespace
-
-int main() {
+int run() {
     using namespace vantrill;
     std::optional<platform::LocalMoment> start;
     if (const std::optional<std::string> setting = web::pageClockSetting()) {
@@ -33,5 +35,23 @@ int main() {
     std::unique_ptr<screen::Display> display = web::openWebDisplay(start);
     auto state = std::make_unique<driver::ProgramState>();
     driver::runOnDisplay(*display, *state);
-    return 0;
+    return PageExit::success;
+}
+
+}  // namespace
+
+// Memory that runs out anywhere ends the program with one line, as the
+// desktop program's does, not with an uncaught exception; the page shows
+// that line in place of the program.
+int main() {
+    try {
+        return run();
+    } catch (const std::bad_alloc&) {
+        const char* const message = "vantrill: out of memory";
+        // Through C's stdio (the browser's console): the iostreams would more
+        // than double the size of the page's program.
+        std::fprintf(stderr, "%s\n", message);
+        vantrill::web::refuseStart(message);
+        return PageExit::outOfMemory;
+    }
 }

@@ -38,8 +38,8 @@ std::unique_ptr<screen::Display> openWebDisplay(std::optional<platform::LocalMom
 // The page's `clock` URL parameter (?clock=2003-08-27T12:40:00), if given.
 std::optional<std::string> pageClockSetting();
 
-// Tells the page that the program cannot start, and shows why (one line)
-// in place of it.
+// Tells the page that the program cannot start or cannot go on, and shows
+// why (one line) in place of it.
 void refuseStart(const std::string& message);
 
 }  // namespace vantrill::web
