@@ -5,14 +5,8 @@
 # Usage: command_line_errors.sh PATH-TO-VANTRILL-TABLE
 set -u
 program="$1"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=shell_checks.sh
+. "$(dirname "$0")/shell_checks.sh"
 
 # refuses EXPECTED-WORDS ARGUMENTS...
 refuses() {
@@ -99,8 +93,4 @@ grep -q "^Deimos,9999-12-3" "$scratch/out" || fail "elongations at the calendar'
     fail "a good request: exit status $?"
 [ "$(wc -l <"$scratch/out")" -eq 147 ] || fail "a day at 10m: $(wc -l <"$scratch/out") lines, not 147"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failed"
-    exit 1
-fi
-echo "all command-line checks passed"
+end_checks "command-line"

@@ -7,14 +7,8 @@
 # Usage: output_and_progress.sh PATH-TO-VANTRILL-TABLE
 set -u
 program="$1"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=shell_checks.sh
+. "$(dirname "$0")/shell_checks.sh"
 
 # Ten million one-minute rows, the most a table may have: about twenty
 # seconds of computing, so a run that went on after its output failed would
@@ -83,8 +77,4 @@ grep -v '^Script done' "$scratch/terminal" | tail -c 40 | tr '\r' '|' | grep -q 
 [ ! -s "$scratch/err" ] || fail "progress into a file: $(head -c 200 "$scratch/err")"
 [ "$(wc -l <"$scratch/table")" -gt 2000 ] || fail "a year's elongations"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failed"
-    exit 1
-fi
-echo "all output and progress checks passed"
+end_checks "output and progress"
