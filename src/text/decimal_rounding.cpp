@@ -112,8 +112,7 @@ Decimal exactToDecimals(double magnitude, int decimals) {
     return roundHalfUp(std::move(exact), kept);
 }
 
-// Below 2^52 a double's units and fraction part are exact, and the error
-// of a product with a power of ten stays within a quarter.
+// Below 2^52 a double's units are exact.
 constexpr double exactWholeLimit = 4503599627370496.0;  // 2^52
 
 // Powers of ten that are exact doubles.
@@ -136,29 +135,16 @@ Decimal decimalOfWhole(std::uint64_t units, int places) {
     return Decimal{std::string(text.data(), end), length - places};
 }
 
-// The magnitude times 10^decimals, rounded half up to a whole number, when
-// the product lies below 2^52: the rounded product q and its exact error
-// (from the fused multiply-add) make the exact product q + error, whose
-// fraction beyond the whole part of q is compared with a half exactly.
-std::optional<Decimal> decimalsFromProduct(double magnitude, int decimals) {
-    if (decimals >= static_cast<int>(exactPowersOfTen.size())) {
-        return std::nullopt;
-    }
-    const double scale = exactPowersOfTen[static_cast<std::size_t>(decimals)];
-    const double product = magnitude * scale;
-    if (!(product < exactWholeLimit)) {
-        return std::nullopt;
-    }
-    const double error = std::fma(magnitude, scale, -product);
-    const double whole = std::floor(product);
-    const double fraction = product - whole;  // exact, in [0, 1)
-    // With |error| <= 1/4, a fraction below 1/4 cannot reach a half; from
-    // 1/4 on, fraction - 1/2 is exact.
-    const bool up = fraction >= 0.25 && fraction - 0.5 >= -error;
-    return decimalOfWhole(static_cast<std::uint64_t>(whole) + (up ? 1 : 0), decimals);
-}
-
 }  // namespace
+
+std::optional<std::uint64_t> roundedUnits(double magnitude, int decimals) {
+    assert(std::isfinite(magnitude) && magnitude >= 0 && decimals >= 0);
+    const std::optional<ScaledValue> scaled = scaledByPowerOfTen(magnitude, decimals);
+    if (!scaled) {
+        return std::nullopt;
+    }
+    return scaled->whole + (scaled->half >= 0 ? 1 : 0);
+}
 
 Decimal roundedToSignificant(double magnitude, int significant) {
     assert(std::isfinite(magnitude) && magnitude >= 0 && significant >= 1);
@@ -197,8 +183,8 @@ Decimal roundedToSignificant(double magnitude, int significant) {
 
 Decimal roundedToDecimals(double magnitude, int decimals) {
     assert(std::isfinite(magnitude) && magnitude >= 0 && decimals >= 0);
-    if (auto fromProduct = decimalsFromProduct(magnitude, decimals)) {
-        return *std::move(fromProduct);
+    if (const std::optional<std::uint64_t> units = roundedUnits(magnitude, decimals)) {
+        return decimalOfWhole(*units, decimals);
     }
     // IIII.FFFF with the kept places and the guard digits.
     std::array<char, fixedTextSize> text;

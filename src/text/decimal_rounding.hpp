@@ -10,6 +10,8 @@
 // written out in full to decide.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vantrill::text {
@@ -32,5 +34,10 @@ Decimal roundedToSignificant(double magnitude, int significant);
 // places after the decimal point; a magnitude below half a unit of the last
 // place gives zero.
 Decimal roundedToDecimals(double magnitude, int decimals);
+
+// The same as a whole number of units of the last place, when the product
+// of the magnitude and 10^decimals lies below 2^52 (nothing otherwise): from
+// scaledByPowerOfTen, without writing any digits.
+std::optional<std::uint64_t> roundedUnits(double magnitude, int decimals);
 
 }  // namespace vantrill::text

@@ -13,43 +13,6 @@
 namespace vantrill::text {
 namespace {
 
-// Powers of ten that are exact doubles.
-constexpr std::array<double, 23> exactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// Below 2^52 a double's whole part and fraction are exact, and the error of
-// its product with a power of ten stays within a quarter.
-constexpr double exactWholeLimit = 4503599627370496.0;  // 2^52
-
-// The value times 10^places rounded to the nearest whole number, an exact
-// tie to even, when the product lies below 2^52: the rounded product q and
-// its exact error (from the fused multiply-add) make the exact product
-// q + error, whose fraction beyond the whole part of q is compared with a
-// half exactly.
-std::optional<std::uint64_t> nearestUnits(double value, int places) {
-    if (places >= static_cast<int>(exactPowersOfTen.size())) {
-        return std::nullopt;
-    }
-    const double scale = exactPowersOfTen[static_cast<std::size_t>(places)];
-    const double product = value * scale;
-    if (!(product < exactWholeLimit)) {
-        return std::nullopt;
-    }
-    const double error = std::fma(value, scale, -product);
-    const double whole = std::floor(product);
-    const double fraction = product - whole;  // exact, in [0, 1)
-    const auto units = static_cast<std::uint64_t>(whole);
-    // With |error| <= 1/4, a fraction below 1/4 cannot reach a half; from
-    // 1/4 on, fraction - 1/2 is exact.
-    if (fraction < 0.25) {
-        return units;
-    }
-    const double aboveHalf = fraction - 0.5 + error;  // its sign is exact
-    const bool up = aboveHalf > 0 || (aboveHalf == 0 && units % 2 == 1);
-    return units + (up ? 1 : 0);
-}
-
 // "IIII.FFFF" of units x 10^-places (places below 23), a 0 before the point
 // at least.
 std::optional<std::string_view> unitsText(std::span<char> out, std::uint64_t units, int places) {
@@ -92,11 +55,43 @@ std::optional<std::string_view> writeDigits(std::span<char> out, double value, i
 #endif
 }
 
+// Powers of ten that are exact doubles.
+constexpr std::array<double, 23> exactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Below 2^52 a double's whole part and fraction are exact, and the error of
+// its product with a power of ten stays within a quarter.
+constexpr double exactWholeLimit = 4503599627370496.0;  // 2^52
+
 }  // namespace
 
+std::optional<ScaledValue> scaledByPowerOfTen(double value, int places) {
+    if (places >= static_cast<int>(exactPowersOfTen.size())) {
+        return std::nullopt;
+    }
+    const double scale = exactPowersOfTen[static_cast<std::size_t>(places)];
+    const double product = value * scale;
+    if (!(product < exactWholeLimit)) {
+        return std::nullopt;
+    }
+    // The rounded product q and its exact error (from the fused
+    // multiply-add) make the exact product q + error, whose fraction beyond
+    // the whole part of q is compared with a half.
+    const double error = std::fma(value, scale, -product);
+    const double whole = std::floor(product);
+    const double fraction = product - whole;  // exact, in [0, 1)
+    // With |error| <= 1/4, a fraction below 1/4 cannot reach a half; from
+    // 1/4 on, fraction - 1/2 is exact, and the sign of its rounded sum with
+    // the error is that of the exact sum.
+    const double aboveHalf = fraction < 0.25 ? -1.0 : fraction - 0.5 + error;
+    return ScaledValue{static_cast<std::uint64_t>(whole), aboveHalf < 0 ? -1 : aboveHalf > 0 ? 1 : 0};
+}
+
 std::optional<std::string_view> fixedDigits(std::span<char> out, double value, int places) {
-    if (const std::optional<std::uint64_t> units = nearestUnits(value, places)) {
-        return unitsText(out, *units, places);
+    if (const std::optional<ScaledValue> scaled = scaledByPowerOfTen(value, places)) {
+        const bool up = scaled->half > 0 || (scaled->half == 0 && scaled->whole % 2 == 1);
+        return unitsText(out, scaled->whole + (up ? 1 : 0), places);
     }
     return writeDigits(out, value, places, false);
 }

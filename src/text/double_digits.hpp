@@ -5,15 +5,30 @@
 // exact too (the browser build's library has no floating-point to_chars).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 
 namespace vantrill::text {
 
+// The exact product of a value and 10^places split at its whole part: half
+// tells whether the rest lies below a half (-1), is one exactly (0) or lies
+// above (+1).
+struct ScaledValue {
+    std::uint64_t whole;
+    int half;
+};
+
+// Reads: value, finite and not negative. Returns: the product split, when
+// places is below 23 and the rounded product below 2^52 (nothing
+// otherwise), found from the rounded product and its exact error (a fused
+// multiply-add) without writing any digits.
+std::optional<ScaledValue> scaledByPowerOfTen(double value, int places);
+
 // "IIII.FFFF" with `places` digits after the point (none and no point for 0).
-// A value whose product with 10^places lies below 2^52 is rounded from that
-// product and its exact error, without the library's digit generation.
+// A value that scaledByPowerOfTen splits is rounded from that split,
+// without the library's digit generation.
 // Reads: value, finite and not negative. Writes: out.
 // Returns: the text written into out, or nothing when out is too small.
 std::optional<std::string_view> fixedDigits(std::span<char> out, double value, int places);

@@ -1,9 +1,13 @@
 #include "text/number_format.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "text/decimal_rounding.hpp"
 
@@ -11,11 +15,13 @@ namespace vantrill::text {
 namespace {
 
 struct FreeFormat {
-    static constexpr int singleDigits = 7;    // significant digits of a single value
-    static constexpr int doubleDigits = 16;   // significant digits of a double value
-    static constexpr char singleExponent = 'E';
-    static constexpr char doubleExponent = 'D';
+    int digits;          // significant digits
+    double wholeLimit;   // 10^digits: whole numbers below it are written as they are
+    char exponent;       // the letter of the exponent
 };
+
+constexpr FreeFormat singleFormat{7, 1e7, 'E'};
+constexpr FreeFormat doubleFormat{16, 1e16, 'D'};
 
 // Text for a value that has no digits: an infinity or NaN.
 std::string nonFiniteText(double value) { return std::isnan(value) ? "NAN" : "INF"; }
@@ -53,13 +59,22 @@ std::string freeDigits(const Decimal& decimal, int precision, char exponentLette
     return text + exponentLetter + exponentText(e - 1);
 }
 
-std::string formatFree(double value, int precision, char exponentLetter) {
+std::string formatFree(double value, const FreeFormat& format) {
     std::string text(1, value < 0 ? '-' : ' ');
     if (!std::isfinite(value)) {
         return text += nonFiniteText(value);
     }
-    const Decimal rounded = roundedToSignificant(std::fabs(value), precision);
-    return text += freeDigits(rounded, precision, exponentLetter);
+    const double magnitude = std::fabs(value);
+    // A whole number of no more digits than the format keeps: its digits.
+    if (magnitude < format.wholeLimit && magnitude == std::floor(magnitude)) {
+        std::array<char, 24> digits;
+        const char* end = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                        static_cast<std::uint64_t>(magnitude))
+                              .ptr;
+        return text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    }
+    const Decimal rounded = roundedToSignificant(magnitude, format.digits);
+    return text += freeDigits(rounded, format.digits, format.exponent);
 }
 
 // The shape of a picture: B characters before the point, D "#" after it.
@@ -81,24 +96,11 @@ PictureShape pictureShape(std::string_view picture) {
     return shape;
 }
 
-}  // namespace
-
-std::string formatFreeNumber(float value) {
-    return formatFree(value, FreeFormat::singleDigits, FreeFormat::singleExponent);
-}
-
-std::string formatFreeNumber(double value) {
-    return formatFree(value, FreeFormat::doubleDigits, FreeFormat::doubleExponent);
-}
-
-std::string formatPicture(std::string_view picture, double value) {
-    const PictureShape shape = pictureShape(picture);
-    const std::string_view sign = value < 0 ? "-" : shape.plusSign ? "+" : "";
-    if (!std::isfinite(value)) {
-        return '%' + std::string(sign) + nonFiniteText(value);
-    }
-    const Decimal rounded = roundedToDecimals(std::fabs(value), shape.after);
-    const int whole = rounded.digits.empty() ? 0 : std::max(rounded.exponent, 0);
+// The picture's text of the value 0.digits x 10^exponent with its sign;
+// digits past the end of those given are zeros, no digits is zero.
+std::string pictureText(const PictureShape& shape, std::string_view sign, std::string_view digits,
+                        int exponent) {
+    const int whole = digits.empty() ? 0 : std::max(exponent, 0);
     const int needed = whole + static_cast<int>(sign.size());
     // A field that needs more positions than the picture has grows to hold
     // all the digits, behind a "%" marker, however many more it needs.
@@ -117,15 +119,43 @@ std::string formatPicture(std::string_view picture, double value) {
         text.push_back('0');
     }
     // The digits before the point and the D digits after it, zeros filling in.
-    const int n = static_cast<int>(rounded.digits.size());
+    const int n = static_cast<int>(digits.size());
     for (int place = 0; place < whole + shape.after; ++place) {
         if (place == whole) {
             text.push_back('.');
         }
-        const int index = place + (rounded.exponent - whole);
-        text.push_back(index >= 0 && index < n ? rounded.digits[static_cast<std::size_t>(index)] : '0');
+        const int index = place + (exponent - whole);
+        text.push_back(index >= 0 && index < n ? digits[static_cast<std::size_t>(index)] : '0');
     }
     return text;
+}
+
+}  // namespace
+
+std::string formatFreeNumber(float value) { return formatFree(value, singleFormat); }
+
+std::string formatFreeNumber(double value) { return formatFree(value, doubleFormat); }
+
+std::string formatPicture(std::string_view picture, double value) {
+    const PictureShape shape = pictureShape(picture);
+    const std::string_view sign = value < 0 ? "-" : shape.plusSign ? "+" : "";
+    if (!std::isfinite(value)) {
+        return '%' + std::string(sign) + nonFiniteText(value);
+    }
+    const double magnitude = std::fabs(value);
+    // Most values round from their product with 10^D, digits written at once.
+    if (const std::optional<std::uint64_t> units = roundedUnits(magnitude, shape.after)) {
+        std::array<char, 24> text;
+        const std::size_t length =
+            *units == 0 ? 0
+                        : static_cast<std::size_t>(
+                              std::to_chars(text.data(), text.data() + text.size(), *units).ptr -
+                              text.data());
+        return pictureText(shape, sign, std::string_view(text.data(), length),
+                           static_cast<int>(length) - shape.after);
+    }
+    const Decimal rounded = roundedToDecimals(magnitude, shape.after);
+    return pictureText(shape, sign, rounded.digits, rounded.exponent);
 }
 
 }  // namespace vantrill::text

@@ -79,6 +79,8 @@ TEST(NumberFormat, FreeFormatOfDoubleValues) {
         {"nearest double to pi", 3.141592653589793, " 3.141592653589793"},
         {"eight-digit pi", 3.1415927, " 3.1415927"},
         {"single promoted keeps its expansion", double(5.4f), " 5.400000095367432"},
+        {"largest even whole below the D form", 9999999999999998.0, " 9999999999999998"},
+        {"negative whole", -120.0, "-120"},
     };
     for (const DoubleCase& c : cases) {
         EXPECT_EQ(formatFreeNumber(c.value), c.expected) << c.name;
@@ -111,6 +113,10 @@ TEST(NumberFormat, NumericPictures) {
         {"##.#", 99.96, "%100.0"},      // rounding makes the field grow
         {"##.#", 123456.7, "%123456.7"},  // more than four positions beyond: same form
         {"##.#", 1e20, "%100000000000000000000.0"},
+        {"##.#", 10.0, "10.0"},          // the units end in zeros
+        {"###.#", 100.0, "100.0"},
+        {"##.#", 450359962737049.5, "%450359962737049.5"},  // tenths just below 2^52
+        {"##.#", 450359962737049.7, "%450359962737049.7"},  // and above it
         {"##.#", double(11.6f), "11.6"},
         {"##.#", double(-0.5f), "-0.5"},
         {"###.#", 5.2, "  5.2"},
