@@ -20,13 +20,13 @@ void writeHeader(std::ostream& out, const std::array<TableColumn, count>& column
     out << '\n';
 }
 
-// The line is put together first and written in one piece: a stream's
-// insertions cost more than the characters.
+// The line is put together first, in a buffer that keeps its room from
+// line to line, and written in one piece: a stream's insertions cost more
+// than the characters.
 template <std::size_t count>
-void writeLine(std::ostream& out, const std::array<std::string, count>& fields,
+void writeLine(std::ostream& out, std::string& line, const std::array<std::string, count>& fields,
                const std::vector<std::string>& extras) {
-    std::string line;
-    line.reserve(count * 12);
+    line.clear();
     for (std::size_t i = 0; i < count; ++i) {
         if (i != 0) {
             line += ',';
@@ -49,7 +49,8 @@ public:
     }
 
     void writeRow(const MomentPositions& positions) override {
-        writeLine(out_, rowFieldsOf(positions, withSeconds_), extraRowFields(positions, site_));
+        writeLine(out_, line_, rowFieldsOf(positions, withSeconds_),
+                  extraRowFields(positions, site_));
     }
 
     void finish() override { out_.flush(); }
@@ -58,6 +59,7 @@ private:
     bool withSeconds_;
     SiteRequest site_;
     std::ostream& out_;
+    std::string line_;
 };
 
 class CsvElongationWriter final : public ElongationWriter {
@@ -67,7 +69,8 @@ public:
     }
 
     void writeElongation(const Elongation& elongation) override {
-        writeLine(out_, elongationFieldsOf(elongation), extraElongationFields(elongation, site_));
+        writeLine(out_, line_, elongationFieldsOf(elongation),
+                  extraElongationFields(elongation, site_));
     }
 
     void finish() override { out_.flush(); }
@@ -75,6 +78,7 @@ public:
 private:
     SiteRequest site_;
     std::ostream& out_;
+    std::string line_;
 };
 
 }  // namespace

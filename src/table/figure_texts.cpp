@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cassert>
-#include <charconv>
 
+#include "text/double_digits.hpp"
 #include "text/number_format.hpp"
 #include "view/panel_figures.hpp"
 
@@ -25,15 +25,13 @@ std::string pictureText(std::string_view picture, double value) {
 }
 
 // Four decimals, correctly rounded (an exact tie to even, as printf does);
-// the largest single takes 44 characters.
+// the largest single takes 44 characters. The distance is positive.
 std::string distanceText(float distance) {
     constexpr int decimals = 4;
     std::array<char, 64> text;
-    const auto result = std::to_chars(text.data(), text.data() + text.size(),
-                                      static_cast<double>(distance), std::chars_format::fixed,
-                                      decimals);
-    assert(result.ec == std::errc{});
-    return std::string(text.data(), result.ptr);
+    const auto written = text::fixedDigits(text, static_cast<double>(distance), decimals);
+    assert(written);
+    return std::string(*written);
 }
 
 }  // namespace

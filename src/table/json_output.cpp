@@ -44,13 +44,14 @@ void appendField(std::string& json, const TableColumn& column, const std::string
     }
 }
 
+// The object is put together in json, a buffer that keeps its room from
+// object to object.
 template <std::size_t count>
-void writeObject(std::ostream& out, const std::array<TableColumn, count>& columns,
+void writeObject(std::ostream& out, std::string& json, const std::array<TableColumn, count>& columns,
                  const std::array<std::string, count>& fields,
                  const std::vector<ExtraColumn>& extraColumns,
                  const std::vector<std::string>& extraFields) {
-    std::string json;
-    json.reserve(count * 40);
+    json.clear();
     for (std::size_t i = 0; i < count; ++i) {
         json.append(i == 0 ? "{\"" : ",\"").append(columns[i].name).append("\":");
         appendField(json, columns[i], fields[i]);
@@ -91,8 +92,8 @@ public:
           array_(out) {}
 
     void writeRow(const MomentPositions& positions) override {
-        writeObject(array_.element(), rowColumns, rowFieldsOf(positions, withSeconds_), extras_,
-                    extraRowFields(positions, site_));
+        writeObject(array_.element(), object_, rowColumns, rowFieldsOf(positions, withSeconds_),
+                    extras_, extraRowFields(positions, site_));
     }
 
     void finish() override { array_.close(); }
@@ -102,6 +103,7 @@ private:
     SiteRequest site_;
     std::vector<ExtraColumn> extras_;
     JsonArray array_;
+    std::string object_;
 };
 
 class JsonElongationWriter final : public ElongationWriter {
@@ -110,8 +112,8 @@ public:
         : site_(std::move(site)), extras_(extraElongationColumns(site_)), array_(out) {}
 
     void writeElongation(const Elongation& elongation) override {
-        writeObject(array_.element(), elongationColumns, elongationFieldsOf(elongation), extras_,
-                    extraElongationFields(elongation, site_));
+        writeObject(array_.element(), object_, elongationColumns, elongationFieldsOf(elongation),
+                    extras_, extraElongationFields(elongation, site_));
     }
 
     void finish() override { array_.close(); }
@@ -120,6 +122,7 @@ private:
     SiteRequest site_;
     std::vector<ExtraColumn> extras_;
     JsonArray array_;
+    std::string object_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <span>
 
 #include "ephemeris/body_constants.hpp"
@@ -22,7 +23,8 @@ std::string fixed(double value, int decimals) {
     std::array<char, 400> digits;
     if (std::isfinite(value)) {
         if (const auto text = text::fixedDigits(digits, std::fabs(value), decimals)) {
-            return (std::signbit(value) ? "-" : "") + std::string(*text);
+            std::string signedText(std::signbit(value) ? 1 : 0, '-');
+            return signedText.append(*text);
         }
     }
     char text[40];
@@ -117,8 +119,9 @@ std::vector<ExtraColumn> extraRowColumns(const SiteRequest& request) {
 }
 
 std::vector<std::string> extraRowFields(const MomentPositions& positions, const SiteRequest& request) {
-    const DiscFields disc = discFieldsOf(positions);
-    std::vector<std::string> fields(disc.begin(), disc.end());
+    DiscFields disc = discFieldsOf(positions);
+    std::vector<std::string> fields(std::make_move_iterator(disc.begin()),
+                                    std::make_move_iterator(disc.end()));
     if (request.local()) {
         const SiteFields site = siteFieldsOf(positions, request);
         fields.insert(fields.end(), site.begin(), site.begin() + (request.site ? site.size() : 1));

@@ -109,8 +109,9 @@ public:
             &t.deimos.limbDistance,  &t.deimos.magnitude,   &t.subEarthLongitude,
             &t.subEarthLatitude,     &t.polePositionAngle,  &t.poleLimbDistance,
             &t.distance};
-        std::string line = formatUtMoment(positions.moment, withSeconds_);
-        line.reserve(256);
+        // One buffer for every line, which keeps its room from row to row.
+        std::string& line = line_;
+        line.assign(formatUtMoment(positions.moment, withSeconds_));
         line.append(momentWidth() - line.size(), ' ');
         for (std::size_t i = 0; i < textRowColumns.size(); ++i) {
             appendRightAligned(line, *figures[i], textRowColumns[i].width);
@@ -128,6 +129,7 @@ private:
     SiteRequest site_;
     std::vector<ExtraColumn> extras_;
     std::ostream& out_;
+    std::string line_;
 };
 
 constexpr std::array<Column, 3> textElongationColumns{{
