@@ -26,11 +26,14 @@ std::size_t shownLength(std::string_view text) {
     return length;
 }
 
-// Appends the text right-aligned in the width, after one blank at least.
+// Appends the text right-aligned in the width, after one blank at least:
+// the room for both is made at once, filled with blanks.
 void appendRightAligned(std::string& line, std::string_view text, std::size_t width) {
     const std::size_t length = shownLength(text);
-    line.append(width > length ? width - length : 1, ' ');
-    line.append(text);
+    const std::size_t blanks = width > length ? width - length : 1;
+    const std::size_t start = line.size();
+    line.resize(start + blanks + text.size(), ' ');
+    text.copy(line.data() + start + blanks, text.size());
 }
 
 // Lines are put together first and written in one piece: a stream's
@@ -111,7 +114,8 @@ public:
             &t.distance};
         // One buffer for every line, which keeps its room from row to row.
         std::string& line = line_;
-        line.assign(formatUtMoment(positions.moment, withSeconds_));
+        line.clear();
+        line += formatUtMoment(positions.moment, withSeconds_);
         line.append(momentWidth() - line.size(), ' ');
         for (std::size_t i = 0; i < textRowColumns.size(); ++i) {
             appendRightAligned(line, *figures[i], textRowColumns[i].width);

@@ -108,24 +108,25 @@ std::string pictureText(const PictureShape& shape, std::string_view sign, std::s
     const bool leadingZero = whole == 0 && needed < shape.before;
     const int blanks = overflow ? 0 : shape.before - needed - (leadingZero ? 1 : 0);
 
-    std::string text;
-    text.reserve(static_cast<std::size_t>(blanks + needed + shape.after + 3));
-    text.append(static_cast<std::size_t>(blanks), ' ');
+    // Blanks, "%", the sign, "0", then the digits before the point and the
+    // D digits after it, zeros filling in: the text is sized once.
+    const int marks = (overflow ? 1 : 0) + static_cast<int>(sign.size()) + (leadingZero ? 1 : 0);
+    std::string text(static_cast<std::size_t>(blanks + marks + whole + 1 + shape.after), ' ');
+    char* at = text.data() + blanks;
     if (overflow) {
-        text.push_back('%');
+        *at++ = '%';
     }
-    text += sign;
+    at = std::copy(sign.begin(), sign.end(), at);
     if (leadingZero) {
-        text.push_back('0');
+        *at++ = '0';
     }
-    // The digits before the point and the D digits after it, zeros filling in.
     const int n = static_cast<int>(digits.size());
     for (int place = 0; place < whole + shape.after; ++place) {
         if (place == whole) {
-            text.push_back('.');
+            *at++ = '.';
         }
         const int index = place + (exponent - whole);
-        text.push_back(index >= 0 && index < n ? digits[static_cast<std::size_t>(index)] : '0');
+        *at++ = index >= 0 && index < n ? digits[static_cast<std::size_t>(index)] : '0';
     }
     return text;
 }
