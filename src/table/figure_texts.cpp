@@ -38,29 +38,32 @@ std::string distanceText(float distance) {
 
 MoonFigureTexts moonFigureTextsOf(const ephemeris::MoonPosition& moon,
                                   const ephemeris::MarsEphemeris& mars) {
-    MoonFigureTexts texts;
-    texts.positionAngle = withoutLeadingBlanks(
-        text::formatFreeNumber(view::positionAngleWholeDegrees(moon.positionAngle)));
-    texts.separation =
-        withoutLeadingBlanks(text::formatFreeNumber(view::separationWholeArcseconds(moon.separation)));
-    texts.limbDistance = pictureText(view::PanelPictures::moonFigure,
-                                     view::limbDistanceInDiameters(moon.separation, mars.distance));
-    texts.magnitude = pictureText(view::PanelPictures::moonFigure, moon.magnitude);
-    return texts;
+    // Each text is made in its place.
+    return MoonFigureTexts{
+        .positionAngle = withoutLeadingBlanks(
+            text::formatFreeNumber(view::positionAngleWholeDegrees(moon.positionAngle))),
+        .separation = withoutLeadingBlanks(
+            text::formatFreeNumber(view::separationWholeArcseconds(moon.separation))),
+        .limbDistance = pictureText(view::PanelPictures::moonFigure,
+                                    view::limbDistanceInDiameters(moon.separation, mars.distance)),
+        .magnitude = pictureText(view::PanelPictures::moonFigure, moon.magnitude),
+    };
 }
 
 FigureTexts figureTextsOf(const MomentPositions& positions) {
     const ephemeris::MarsOrientation& orientation = positions.sky.orientation;
-    FigureTexts texts;
-    texts.phobos = moonFigureTextsOf(positions.sky.phobos, positions.sky.mars);
-    texts.deimos = moonFigureTextsOf(positions.sky.deimos, positions.sky.mars);
-    texts.subEarthLongitude = pictureText(view::PanelPictures::angle, orientation.subEarthLongitude);
-    texts.subEarthLatitude = pictureText(
-        view::PanelPictures::signedFigure, view::subEarthLatitudeDegrees(orientation.subEarthLatitude));
-    texts.polePositionAngle = pictureText(view::PanelPictures::angle, orientation.polePositionAngle);
-    texts.poleLimbDistance = pictureText(view::PanelPictures::signedFigure, orientation.poleLimbDistance);
-    texts.distance = distanceText(positions.sky.mars.distance);
-    return texts;
+    return FigureTexts{
+        .phobos = moonFigureTextsOf(positions.sky.phobos, positions.sky.mars),
+        .deimos = moonFigureTextsOf(positions.sky.deimos, positions.sky.mars),
+        .subEarthLongitude = pictureText(view::PanelPictures::angle, orientation.subEarthLongitude),
+        .subEarthLatitude =
+            pictureText(view::PanelPictures::signedFigure,
+                        view::subEarthLatitudeDegrees(orientation.subEarthLatitude)),
+        .polePositionAngle = pictureText(view::PanelPictures::angle, orientation.polePositionAngle),
+        .poleLimbDistance =
+            pictureText(view::PanelPictures::signedFigure, orientation.poleLimbDistance),
+        .distance = distanceText(positions.sky.mars.distance),
+    };
 }
 
 }  // namespace vantrill::table

@@ -20,11 +20,14 @@ namespace {
 // As printf's "%.*f" writes it (the sign of a negative zero included),
 // without printf's cost: a table row has six of these.
 std::string fixed(double value, int decimals) {
-    std::array<char, 400> digits;
+    // The digits go in after the place of the sign.
+    std::array<char, 400> room;
     if (std::isfinite(value)) {
-        if (const auto text = text::fixedDigits(digits, std::fabs(value), decimals)) {
-            std::string signedText(std::signbit(value) ? 1 : 0, '-');
-            return signedText.append(*text);
+        if (const auto digits =
+                text::fixedDigits(std::span(room).subspan(1), std::fabs(value), decimals)) {
+            const std::size_t sign = std::signbit(value) ? 1 : 0;
+            room[0] = '-';
+            return std::string(room.data() + 1 - sign, digits->size() + sign);
         }
     }
     char text[40];
