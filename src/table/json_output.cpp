@@ -1,5 +1,6 @@
 // The json format: an array with one object a line, keyed by the column
 // names of table_columns.hpp in their order.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,8 @@ void appendFigure(std::string& json, std::string_view text) {
     }
     const bool negative = !text.empty() && text.front() == '-';
     const std::string_view digits = text.substr(negative ? 1 : 0);
-    if (digits.empty() || digits.find_first_not_of(".0123456789") != std::string_view::npos) {
+    const auto isNumeral = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isNumeral)) {
         json.append("\"").append(text).append("\"");
         return;
     }
