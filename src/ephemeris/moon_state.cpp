@@ -65,16 +65,21 @@ MoonPlace placeIn(const PlaceFrame& frame, const MoonElements& elements, float d
     return MoonPlace{offset.dot(frame.sight), shadowDepth, std::sqrt(std::fmax(squared, 0.0))};
 }
 
+constexpr double marsRadius = double(bodyConstants.marsDiameterAt1Au) / 2;
+
+// Whether the model's separation puts the moon on the disc.
+bool onDisc(const MoonPosition& moon, const Sky& sky) {
+    return double(moon.separation) < marsRadius / double(sky.mars.distance);
+}
+
 MoonState stateAt(const MoonPlace& place, const MoonPosition& moon, const Sky& sky) {
-    const double marsRadius = double(bodyConstants.marsDiameterAt1Au) / 2;
-    const double discRadius = marsRadius / double(sky.mars.distance);
-    const bool onDisc = double(moon.separation) < discRadius;
+    const bool onTheDisc = onDisc(moon, sky);
     const double sunDistance = double(sky.mars.radiusVector) * arcsecondsPerRadian;
     const double umbraRadius =
         marsRadius - place.shadowDepth * (sunRadiusAt1Au - marsRadius) / sunDistance;
     MoonState state;
-    state.transit = onDisc && place.depth < 0;
-    state.occultation = onDisc && place.depth > 0;
+    state.transit = onTheDisc && place.depth < 0;
+    state.occultation = onTheDisc && place.depth > 0;
     state.eclipse = place.shadowDepth > 0 && place.shadowOffset < umbraRadius;
     return state;
 }
@@ -91,7 +96,10 @@ MoonState computeMoonState(const MoonElements& elements, float distanceAt1Au,
 }
 
 MoonStates computeMoonStates(const Sky& sky) {
-    const PlaceFrame frame = placeFrameOf(sky);
+    // The line of sight tells only a transit from an occultation: it is left
+    // out (a depth of 0) when neither moon is on the disc, as mostly.
+    const bool sightNeeded = onDisc(sky.phobos, sky) || onDisc(sky.deimos, sky);
+    const PlaceFrame frame = sightNeeded ? placeFrameOf(sky) : PlaceFrame{{}, marsFromSun(sky)};
     return MoonStates{
         stateAt(placeIn(frame, phobosElements, bodyConstants.phobosDistanceAt1Au, sky), sky.phobos,
                 sky),
