@@ -218,7 +218,9 @@ bool borrowDays(float& year, float& month, double& day) {
 }
 
 // Negative minutes and hours borrow from the hour and the day, and a day
-// below 1 from the months before it, all at once.
+// that an hour's borrow takes below 1 from the months before it, all at
+// once. A day, month or year below its range that no borrow reaches stays
+// as it is, as the carries leave it.
 void borrowBelowRange(Observation& observation) {
     using C = CalendarConstants;
     double hour = observation.hour;
@@ -228,12 +230,14 @@ void borrowBelowRange(Observation& observation) {
         observation.minute = toSingle(minutes.value);
         hour -= minutes.borrowed;
     }
+    bool daysBorrowed = false;
     if (hour < 0 && std::isfinite(hour) && std::isfinite(observation.day)) {
         const Borrow hours = borrowInto(hour, C::hoursPerDay);
         hour = hours.value;
         day -= hours.borrowed;
+        daysBorrowed = hours.borrowed > 0;
     }
-    if (day < 1 && std::isfinite(day) && std::isfinite(observation.year)) {
+    if (daysBorrowed && day < 1 && std::isfinite(day) && std::isfinite(observation.year)) {
         float year = observation.year;
         float month = observation.month;
         if (borrowDays(year, month, day)) {

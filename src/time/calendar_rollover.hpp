@@ -32,11 +32,13 @@ struct CalendarConstants {
 //     March 1; a day above 30 in April, June, September or November becomes
 //     the first of the next month; a day above 31 becomes the first of the
 //     next month; a month above 12 becomes January of the next year.
-//  4. Then fields below their range borrow, in closed form: a negative
+//  4. Then negative minutes and hours borrow, in closed form: a negative
 //     minute takes as many whole hours as bring it into 0..60, a negative
-//     hour as many whole days as bring it into 0..24, and a day below 1
-//     becomes the same moment in the month before, or as many months and
-//     years before as it reaches (the month then a whole 1..12). The month
+//     hour as many whole days as bring it into 0..24, and a day that this
+//     takes below 1 becomes the same moment in the month before, or as many
+//     months and years before as it reaches (the month then a whole 1..12).
+//     A day, month or year below its range that no borrow reaches (as typed)
+//     is left as it is. The month
 //     lengths borrowed are the Julian date's own, so the moment's Julian
 //     date is unchanged (to the rounding of the fields to single): a step
 //     back over midnight, the first of a month or New Year shows the date

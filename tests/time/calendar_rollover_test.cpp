@@ -206,7 +206,8 @@ TEST(CalendarRollover, DaysAndMonthsRollOverOnce) {
         {"month 12, day 32", {1987, 12, 32, 0, 0}, {1988, 1, 1, 0, 0}},
         {"negative minute borrows an hour", {1988, 5, 10, 3, -30}, {1988, 5, 10, 2, 30}},
         {"negative hour borrows a day", {1988, 5, 10, -5, 30}, {1988, 5, 9, 19, 30}},
-        {"negative day borrows April's 30", {1988, 5, -3, 3, 30}, {1988, 4, 27, 3, 30}},
+        {"a typed negative day stays", {1988, 5, -3, 3, 30}, {1988, 5, -3, 3, 30}},
+        {"an hour borrow from a negative day takes April's 30", {1988, 5, -3, -21, 30}, {1988, 4, 26, 3, 30}},
         {"59.9999 stays", {1988, 5, 10, 3, 59.9999f}, {1988, 5, 10, 3, 59.9999f}},
         {"119.5 minutes", {1988, 5, 10, 3, 119.5f}, {1988, 5, 10, 4, 59.5f}},
         {"1440 minutes", {1988, 5, 10, 3, 1440}, {1988, 5, 11, 3, 0}},
@@ -246,9 +247,10 @@ TEST(CalendarRollover, NegativeFieldsBorrowAndKeepTheJulianDate) {
         {"hours and minutes together", {1988, 5, 10, -49, -30}, {1988, 5, 7, 22, 30}},
         {"a million minutes back", {1988, 5, 10, 0, -1e6f}, {1986, 6, 15, 13, 20}},
         {"a hundred thousand hours back", {2003, 8, 27, -99990, 0}, {1992, 3, 30, 18, 0}},
-        {"a day 400 days before May", {1988, 5, -400, 0, 0}, {1987, 3, 27, 0, 0}},
-        {"a century of days", {2000, 1, -36523, 0, 0}, {1900, 1, 1, 0, 0}},
-        {"a typed month 13 is January of the next year", {1987, 13, 0, 12, 0}, {1987, 12, 31, 12, 0}},
+        {"400 days before May", {1988, 5, -399, -1, 0}, {1987, 3, 27, 23, 0}},
+        {"a century of days", {2000, 1, -36522, -1, 0}, {1900, 1, 1, 23, 0}},
+        {"from a typed day 0", {1988, 5, 0, -1, 0}, {1988, 4, 29, 23, 0}},
+        {"a typed month 13 is January of the next year", {1987, 13, 1, -12, 0}, {1987, 12, 31, 12, 0}},
         {"an upward carry, then the borrow", {1988, 5, 10, 25, -90}, {1988, 5, 10, 23, 30}},
         {"minute exactly -60", {1988, 5, 10, 3, -60}, {1988, 5, 10, 2, 0}},
     };
@@ -299,7 +301,8 @@ TEST(CalendarRollover, BorrowsBeyondTheSinglesOrFromNonFiniteFieldsAreNotMade) {
         Observation start;
     };
     const Case cases[] = {
-        {"a day below -2^24 keeps its month", {1988, 5, -1e8f, 3, 0}},
+        {"a typed day below 1 that no borrow reaches", {1988, 5, -400, 3, 0}},
+        {"a typed month below 1", {1988, -2, 10, 3, 0}},
         {"an infinite minute", {1988, 5, 10, 3, -infinity}},
         {"a NaN year holds the day", {nan, 5, -3, 3, 0}},
     };
@@ -311,6 +314,19 @@ TEST(CalendarRollover, BorrowsBeyondTheSinglesOrFromNonFiniteFieldsAreNotMade) {
         EXPECT_EQ(observation.day, c.start.day) << c.name;
         EXPECT_EQ(observation.month, c.start.month) << c.name;
     }
+}
+
+// An hour's borrow that takes the day below -2^24, where singles no longer
+// hold whole days, borrows no month: the minute and the hour are in range,
+// the day and the month stay.
+TEST(CalendarRollover, ADayBorrowBeyondTheSinglesIsNotMade) {
+    Observation observation{1988, 5, -1e8f, 0, -60};
+    rollCalendarOver(observation);
+    EXPECT_EQ(observation.minute, 0);
+    EXPECT_EQ(observation.hour, 23);
+    EXPECT_EQ(observation.day, -1e8f);
+    EXPECT_EQ(observation.month, 5);
+    EXPECT_EQ(observation.year, 1988);
 }
 
 }  // namespace
