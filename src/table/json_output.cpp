@@ -36,45 +36,60 @@ void appendValue(std::string& json, std::string_view text) {
     json.append(finite ? text : std::string_view("null"));
 }
 
-// The object is put together first and written in one piece: a stream's
-// insertions cost more than the characters.
-void appendField(std::string& json, const TableColumn& column, const std::string& field) {
-    switch (column.kind) {
+void appendField(std::string& json, FieldKind kind, const std::string& field) {
+    switch (kind) {
     case FieldKind::text: json.append("\"").append(field).append("\""); break;
     case FieldKind::figure: appendFigure(json, field); break;
     case FieldKind::value: appendValue(json, field); break;
     }
 }
 
-// The object is put together in json, a buffer that keeps its room from
-// object to object.
+// A column's key as it stands before its value ({"name": for the first,
+// ,"name": after it), made once for every object.
+struct JsonKey {
+    std::string text;
+    FieldKind kind;
+};
+
 template <std::size_t count>
-void writeObject(std::ostream& out, std::string& json, const std::array<TableColumn, count>& columns,
-                 const std::array<std::string, count>& fields,
-                 const std::vector<ExtraColumn>& extraColumns,
-                 const std::vector<std::string>& extraFields) {
-    json.clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        json.append(i == 0 ? "{\"" : ",\"").append(columns[i].name).append("\":");
-        appendField(json, columns[i], fields[i]);
+std::vector<JsonKey> jsonKeysOf(const std::array<TableColumn, count>& columns,
+                                const std::vector<ExtraColumn>& extras) {
+    std::vector<JsonKey> keys;
+    const auto add = [&keys](const TableColumn& column) {
+        keys.push_back({(keys.empty() ? "{\"" : ",\"") + std::string(column.name) + "\":",
+                        column.kind});
+    };
+    for (const TableColumn& column : columns) {
+        add(column);
     }
-    for (std::size_t i = 0; i < extraColumns.size(); ++i) {
-        json.append(",\"").append(extraColumns[i].column.name).append("\":");
-        appendField(json, extraColumns[i].column, extraFields[i]);
+    for (const ExtraColumn& extra : extras) {
+        add(extra.column);
     }
-    json += '}';
-    out.write(json.data(), static_cast<std::streamsize>(json.size()));
+    return keys;
 }
 
-// Opens the array at once and puts a comma before every element but the first.
+// Opens the array at once and puts a comma before every element but the
+// first; each element goes out in one piece, a stream's insertions costing
+// more than the characters.
 class JsonArray {
 public:
     explicit JsonArray(std::ostream& out) : out_(out) { out_ << '['; }
 
-    std::ostream& element() {
-        out_ << (empty_ ? "\n" : ",\n");
+    // Writes the object of the fields (those of the columns, then those of
+    // the extra columns) under the keys, put together in json, a buffer
+    // that keeps its room from object to object.
+    template <std::size_t count>
+    void writeObject(std::string& json, const std::vector<JsonKey>& keys,
+                     const std::array<std::string, count>& fields,
+                     const std::vector<std::string>& extraFields) {
+        json.assign(empty_ ? "\n" : ",\n");
         empty_ = false;
-        return out_;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            json += keys[i].text;
+            appendField(json, keys[i].kind, i < count ? fields[i] : extraFields[i - count]);
+        }
+        json += '}';
+        out_.write(json.data(), static_cast<std::streamsize>(json.size()));
     }
 
     void close() {
@@ -90,12 +105,12 @@ private:
 class JsonRowWriter final : public RowWriter {
 public:
     JsonRowWriter(bool withSeconds, SiteRequest site, std::ostream& out)
-        : withSeconds_(withSeconds), site_(std::move(site)), extras_(extraRowColumns(site_)),
-          array_(out) {}
+        : withSeconds_(withSeconds), site_(std::move(site)),
+          keys_(jsonKeysOf(rowColumns, extraRowColumns(site_))), array_(out) {}
 
     void writeRow(const MomentPositions& positions) override {
-        writeObject(array_.element(), object_, rowColumns, rowFieldsOf(positions, withSeconds_),
-                    extras_, extraRowFields(positions, site_));
+        array_.writeObject(object_, keys_, rowFieldsOf(positions, withSeconds_),
+                           extraRowFields(positions, site_));
     }
 
     void finish() override { array_.close(); }
@@ -103,7 +118,7 @@ public:
 private:
     bool withSeconds_;
     SiteRequest site_;
-    std::vector<ExtraColumn> extras_;
+    std::vector<JsonKey> keys_;
     JsonArray array_;
     std::string object_;
 };
@@ -111,18 +126,19 @@ private:
 class JsonElongationWriter final : public ElongationWriter {
 public:
     JsonElongationWriter(SiteRequest site, std::ostream& out)
-        : site_(std::move(site)), extras_(extraElongationColumns(site_)), array_(out) {}
+        : site_(std::move(site)),
+          keys_(jsonKeysOf(elongationColumns, extraElongationColumns(site_))), array_(out) {}
 
     void writeElongation(const Elongation& elongation) override {
-        writeObject(array_.element(), object_, elongationColumns, elongationFieldsOf(elongation),
-                    extras_, extraElongationFields(elongation, site_));
+        array_.writeObject(object_, keys_, elongationFieldsOf(elongation),
+                           extraElongationFields(elongation, site_));
     }
 
     void finish() override { array_.close(); }
 
 private:
     SiteRequest site_;
-    std::vector<ExtraColumn> extras_;
+    std::vector<JsonKey> keys_;
     JsonArray array_;
     std::string object_;
 };
