@@ -49,8 +49,8 @@ public:
     }
 
     void writeRow(const MomentPositions& positions) override {
-        writeLine(out_, line_, rowFieldsOf(positions, withSeconds_),
-                  extraRowFields(positions, site_));
+        extraRowFields(positions, site_, extraFields_);
+        writeLine(out_, line_, rowFieldsOf(positions, withSeconds_), extraFields_);
     }
 
     void finish() override { out_.flush(); }
@@ -60,6 +60,7 @@ private:
     SiteRequest site_;
     std::ostream& out_;
     std::string line_;
+    std::vector<std::string> extraFields_;
 };
 
 class CsvElongationWriter final : public ElongationWriter {

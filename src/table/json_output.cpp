@@ -109,8 +109,8 @@ public:
           keys_(jsonKeysOf(rowColumns, extraRowColumns(site_))), array_(out) {}
 
     void writeRow(const MomentPositions& positions) override {
-        array_.writeObject(object_, keys_, rowFieldsOf(positions, withSeconds_),
-                           extraRowFields(positions, site_));
+        extraRowFields(positions, site_, extraFields_);
+        array_.writeObject(object_, keys_, rowFieldsOf(positions, withSeconds_), extraFields_);
     }
 
     void finish() override { array_.close(); }
@@ -121,6 +121,7 @@ private:
     std::vector<JsonKey> keys_;
     JsonArray array_;
     std::string object_;
+    std::vector<std::string> extraFields_;
 };
 
 class JsonElongationWriter final : public ElongationWriter {

@@ -121,15 +121,14 @@ std::vector<ExtraColumn> extraRowColumns(const SiteRequest& request) {
     return columns;
 }
 
-std::vector<std::string> extraRowFields(const MomentPositions& positions, const SiteRequest& request) {
+void extraRowFields(const MomentPositions& positions, const SiteRequest& request,
+                    std::vector<std::string>& fields) {
     DiscFields disc = discFieldsOf(positions);
-    std::vector<std::string> fields(std::make_move_iterator(disc.begin()),
-                                    std::make_move_iterator(disc.end()));
+    fields.assign(std::make_move_iterator(disc.begin()), std::make_move_iterator(disc.end()));
     if (request.local()) {
         const SiteFields site = siteFieldsOf(positions, request);
         fields.insert(fields.end(), site.begin(), site.begin() + (request.site ? site.size() : 1));
     }
-    return fields;
 }
 
 std::vector<ExtraColumn> extraElongationColumns(const SiteRequest& request) {

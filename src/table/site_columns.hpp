@@ -55,9 +55,11 @@ struct ExtraColumn {
 };
 
 // The columns that follow the panel's in each row: discColumns always, and
-// siteColumns with a zone (only "local" without a site).
+// siteColumns with a zone (only "local" without a site); their texts for the
+// moment replace those in fields, which keeps its room from row to row.
 std::vector<ExtraColumn> extraRowColumns(const SiteRequest& request);
-std::vector<std::string> extraRowFields(const MomentPositions& positions, const SiteRequest& request);
+void extraRowFields(const MomentPositions& positions, const SiteRequest& request,
+                    std::vector<std::string>& fields);
 
 // The same for an elongation: with a zone, siteElongationColumns (only
 // "local" and "state" without a site); without one, "state" alone.

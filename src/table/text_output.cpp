@@ -115,12 +115,13 @@ public:
         // One buffer for every line, which keeps its room from row to row.
         std::string& line = line_;
         line.clear();
-        line += formatUtMoment(positions.moment, withSeconds_);
+        appendUtMoment(line, positions.moment, withSeconds_);
         line.append(momentWidth() - line.size(), ' ');
         for (std::size_t i = 0; i < textRowColumns.size(); ++i) {
             appendRightAligned(line, *figures[i], textRowColumns[i].width);
         }
-        appendExtraFields(line, extras_, extraRowFields(positions, site_));
+        extraRowFields(positions, site_, extraFields_);
+        appendExtraFields(line, extras_, extraFields_);
         writeLine(out_, line);
     }
 
@@ -134,6 +135,7 @@ private:
     std::vector<ExtraColumn> extras_;
     std::ostream& out_;
     std::string line_;
+    std::vector<std::string> extraFields_;
 };
 
 constexpr std::array<Column, 3> textElongationColumns{{

@@ -89,12 +89,13 @@ MomentReading readUtMoment(std::string_view text) {
                          {}};
 }
 
-std::string formatUtMoment(UtMoment moment, bool withSeconds) {
+void appendUtMoment(std::string& text, UtMoment moment, bool withSeconds) {
     const CalendarMoment c = calendarMomentOf(moment);
     assert(c.year >= MomentLimits::firstYear && c.year <= MomentLimits::lastYear);
-    std::string text = withSeconds ? "0000-00-00T00:00:00" : "0000-00-00T00:00";
-    const auto put = [&text](std::size_t end, int value) {
-        for (std::size_t at = end; value != 0; value /= 10) {
+    const std::size_t start = text.size();
+    text += withSeconds ? "0000-00-00T00:00:00" : "0000-00-00T00:00";
+    const auto put = [&text, start](std::size_t end, int value) {
+        for (std::size_t at = start + end; value != 0; value /= 10) {
             text[--at] = static_cast<char>('0' + value % 10);
         }
     };
@@ -106,6 +107,11 @@ std::string formatUtMoment(UtMoment moment, bool withSeconds) {
     if (withSeconds) {
         put(19, c.second);
     }
+}
+
+std::string formatUtMoment(UtMoment moment, bool withSeconds) {
+    std::string text;
+    appendUtMoment(text, moment, withSeconds);
     return text;
 }
 

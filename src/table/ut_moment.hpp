@@ -54,6 +54,9 @@ MomentReading readUtMoment(std::string_view text);
 // of the tool ensures.
 std::string formatUtMoment(UtMoment moment, bool withSeconds);
 
+// The same text appended to text.
+void appendUtMoment(std::string& text, UtMoment moment, bool withSeconds);
+
 // The Observation that typing this moment into the five entries stores:
 // year, month, day and hour as they are, the minute with the seconds as its
 // fraction, each rounded to single precision.
