@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "platform/clock_setting.hpp"
-#include "platform/local_clock.hpp"
+#include "platform/clock_moment.hpp"
 #include "script/script_display.hpp"
 #include "script/script_input.hpp"
 #include "script/script_parser.hpp"
@@ -42,7 +42,7 @@ std::optional<std::string> environmentValue(const char* name) {
     throw DisplayChoiceError{"vantrill: " + message, exitStatus};
 }
 
-std::optional<platform::LocalMoment> clockStart() {
+std::optional<platform::ClockMoment> clockStart() {
     const std::optional<std::string> setting = environmentValue(DisplayVariables::clock);
     if (!setting) {
         return std::nullopt;
@@ -71,7 +71,7 @@ script::Script standardInputScript(bool snapDirectoryGiven) {
     }
 }
 
-std::unique_ptr<screen::Display> openScriptDisplay(std::optional<platform::LocalMoment> start) {
+std::unique_ptr<screen::Display> openScriptDisplay(std::optional<platform::ClockMoment> start) {
     const std::optional<std::string> snapDirectory = environmentValue(DisplayVariables::snapDirectory);
     script::Script script = standardInputScript(snapDirectory.has_value());
     if (!script.snapNames().empty()) {
@@ -87,7 +87,7 @@ std::unique_ptr<screen::Display> openScriptDisplay(std::optional<platform::Local
         std::cout);
 }
 
-std::unique_ptr<screen::Display> openWindow([[maybe_unused]] std::optional<platform::LocalMoment> start) {
+std::unique_ptr<screen::Display> openWindow([[maybe_unused]] std::optional<platform::ClockMoment> start) {
 #if VANTRILL_HAS_WINDOW
     try {
         return window::openWindowDisplay(start);
@@ -110,7 +110,7 @@ std::unique_ptr<screen::Display> openDisplay() {
                    "\" is not a display: use \"window\" (the default) or \"script\"",
                DisplayChoiceExit::badSetting);
     }
-    const std::optional<platform::LocalMoment> start = clockStart();
+    const std::optional<platform::ClockMoment> start = clockStart();
     if (choice == "script") {
         return openScriptDisplay(start);
     }

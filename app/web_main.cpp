@@ -23,7 +23,7 @@ struct PageExit {
 
 int run() {
     using namespace vantrill;
-    std::optional<platform::LocalMoment> start;
+    std::optional<platform::ClockMoment> start;
     if (const std::optional<std::string> setting = web::pageClockSetting()) {
         try {
             start = platform::parseClockSetting(*setting);

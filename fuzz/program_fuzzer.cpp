@@ -76,7 +76,7 @@ std::size_t lineCount(const std::string& text) {
     return lines;
 }
 
-void run(const script::Script& script, platform::LocalMoment clock) {
+void run(const script::Script& script, platform::ClockMoment clock) {
     std::ostringstream finalText;
     script::ScriptDisplay display(script, clock, {}, finalText);
     auto state = std::make_unique<driver::ProgramState>();
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         programOf(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!program) return -1;
     script::Script script;
-    platform::LocalMoment clock;
+    platform::ClockMoment clock;
     try {
         clock = platform::parseClockSetting(program->clock);
         script = script::parseScript(program->script, false);

@@ -51,7 +51,7 @@ bool hasClockLayout(std::string_view text) {
 
 }  // namespace
 
-LocalMoment parseClockSetting(std::string_view text) {
+ClockMoment parseClockSetting(std::string_view text) {
     using namespace std::chrono;
     if (!hasClockLayout(text)) {
         refuse("not a date and time of the form " + std::string(clockForm));

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/local_clock.hpp"
+#include "platform/clock_moment.hpp"
 
 namespace vantrill::platform {
 
@@ -28,6 +28,6 @@ public:
 // Throws: ClockSettingError when the text is not of the form, or names a
 // month, day, hour, minute or second that does not exist (February 29 only
 // in leap years; no leap second).
-LocalMoment parseClockSetting(std::string_view text);
+ClockMoment parseClockSetting(std::string_view text);
 
 }  // namespace vantrill::platform

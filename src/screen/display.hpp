@@ -57,7 +57,7 @@ public:
     virtual KeyEvent readKey(KeyWait wait) = 0;
 
     // The clock's date and time now, in Universal Time.
-    virtual text::LocalDateTime now() = 0;
+    virtual text::ClockReading now() = 0;
 
     // The program is ending: the last screen presented is the one it left.
     virtual void finish() = 0;

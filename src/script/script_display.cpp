@@ -8,7 +8,7 @@
 
 namespace vantrill::script {
 
-ScriptDisplay::ScriptDisplay(Script script, platform::LocalMoment clockStart,
+ScriptDisplay::ScriptDisplay(Script script, platform::ClockMoment clockStart,
                              std::filesystem::path snapDirectory, std::ostream& finishOutput)
     : script_(std::move(script)),
       clock_(clockStart),
@@ -57,7 +57,7 @@ screen::KeyEvent ScriptDisplay::readKey(screen::KeyWait wait) {
     return screen::KeyEvent{screen::KeyEvent::Kind::quit, {}};
 }
 
-text::LocalDateTime ScriptDisplay::now() { return platform::localDateTimeOf(clock_); }
+text::ClockReading ScriptDisplay::now() { return platform::clockReadingOf(clock_); }
 
 void ScriptDisplay::finish() {
     finishOutput_ << screen::textSnapshot(*shown_);

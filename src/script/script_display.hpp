@@ -10,7 +10,7 @@
 #include <ostream>
 
 #include "screen/display.hpp"
-#include "platform/local_clock.hpp"
+#include "platform/clock_moment.hpp"
 #include "script/script_parser.hpp"
 
 namespace vantrill::script {
@@ -20,7 +20,7 @@ public:
     // script: the checked steps; clockStart: the clock at start;
     // snapDirectory: where {snap} writes (unused by a script without snaps);
     // finishOutput: where finish() writes the last screen's text.
-    ScriptDisplay(Script script, platform::LocalMoment clockStart, std::filesystem::path snapDirectory,
+    ScriptDisplay(Script script, platform::ClockMoment clockStart, std::filesystem::path snapDirectory,
                   std::ostream& finishOutput);
 
     // Keeps a copy of the screen when its revision is new: the screen "as it
@@ -41,7 +41,7 @@ public:
     screen::KeyEvent readKey(screen::KeyWait wait) override;
 
     // The clock: the start moment plus every {wait} passed so far.
-    text::LocalDateTime now() override;
+    text::ClockReading now() override;
 
     // Writes the text of the last screen presented (textSnapshot) to the
     // finish output.
@@ -51,7 +51,7 @@ private:
     Script script_;
     std::size_t next_ = 0;        // the script step the next request starts at
     long long idlePollsUsed_ = 0;  // polls already answered by the {idle} at next_
-    platform::LocalMoment clock_;
+    platform::ClockMoment clock_;
     std::filesystem::path snapDirectory_;
     std::ostream& finishOutput_;
     std::unique_ptr<screen::Screen> shown_;  // the last screen presented; blank text mode before any

@@ -3,8 +3,9 @@
 
 namespace vantrill::text {
 
-// The local date and time of day, as read from the clock.
-struct LocalDateTime {
+// A date and time of day as read from the program's clock, which keeps
+// Universal Time.
+struct ClockReading {
     int year = 0;
     int month = 0;   // 1..12
     int day = 0;     // 1..31

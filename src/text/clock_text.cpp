@@ -22,14 +22,14 @@ using timekeeping::daysInGregorianMonth;
 
 // The clock reading rounded to the whole second, every carry passed on up to
 // the date; the seconds field of the result is whole.
-LocalDateTime roundedToSecond(const LocalDateTime& moment) {
+ClockReading roundedToSecond(const ClockReading& moment) {
     assert(moment.month >= 1 && moment.month <= ClockUnits::monthsPerYear);
     assert(moment.day >= 1 && moment.day <= daysInGregorianMonth(moment.year, moment.month));
     assert(moment.hour >= 0 && moment.hour < ClockUnits::hoursPerDay);
     assert(moment.minute >= 0 && moment.minute < ClockUnits::minutesPerHour);
     assert(moment.second >= 0 && moment.second < ClockUnits::secondsPerMinute + 1);
 
-    LocalDateTime rounded = moment;
+    ClockReading rounded = moment;
     const double whole = numeric::floorOf(moment.second);
     int second = numeric::saturatingCast<int>(whole) +
                  (moment.second - whole >= ClockUnits::roundingFraction ? 1 : 0);
@@ -62,7 +62,7 @@ std::string twoDigits(int value) {
     return text;
 }
 
-std::string timeText(const LocalDateTime& rounded) {
+std::string timeText(const ClockReading& rounded) {
     return twoDigits(rounded.hour) + ':' + twoDigits(rounded.minute) + ':' +
            twoDigits(static_cast<int>(rounded.second));
 }
@@ -70,7 +70,7 @@ std::string timeText(const LocalDateTime& rounded) {
 // The year field has four digits and rolls over as the time of day does:
 // the carry of 9999-12-31 23:59:59.5 shows the year 0000, never a fifth digit
 // that would shift the fields after it.
-std::string dateText(const LocalDateTime& moment) {
+std::string dateText(const ClockReading& moment) {
     assert(moment.year >= 0);
     char year[8];
     std::snprintf(year, sizeof year, "%04d", moment.year % ClockUnits::yearsShown);
@@ -79,14 +79,14 @@ std::string dateText(const LocalDateTime& moment) {
 
 }  // namespace
 
-std::string clockTimeText(const LocalDateTime& moment) { return timeText(roundedToSecond(moment)); }
+std::string clockTimeText(const ClockReading& moment) { return timeText(roundedToSecond(moment)); }
 
-std::string clockDateText(const LocalDateTime& moment) { return dateText(moment); }
+std::string clockDateText(const ClockReading& moment) { return dateText(moment); }
 
-LocalDateTime roundedClockReading(const LocalDateTime& moment) { return roundedToSecond(moment); }
+ClockReading roundedClockReading(const ClockReading& moment) { return roundedToSecond(moment); }
 
-ClockTexts clockTexts(const LocalDateTime& moment) {
-    const LocalDateTime rounded = roundedToSecond(moment);
+ClockTexts clockTexts(const ClockReading& moment) {
+    const ClockReading rounded = roundedToSecond(moment);
     return {timeText(rounded), dateText(rounded)};
 }
 

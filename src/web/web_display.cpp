@@ -61,11 +61,11 @@ struct NoKey {
 
 class WebDisplay final : public screen::Display {
 public:
-    explicit WebDisplay(std::optional<platform::LocalMoment> clockStart) : clockStart_(clockStart) {}
+    explicit WebDisplay(std::optional<platform::ClockMoment> clockStart) : clockStart_(clockStart) {}
 
     void present(const screen::Screen& screen) override;
     screen::KeyEvent readKey(screen::KeyWait wait) override;
-    text::LocalDateTime now() override;
+    text::ClockReading now() override;
     void finish() override { vantrill_program_ended(); }
 
 private:
@@ -74,7 +74,7 @@ private:
     std::unique_ptr<screen::Raster> picture_ = std::make_unique<screen::Raster>();
     std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(
         std::size_t{screen::RasterSize::width} * screen::RasterSize::height * Rgba::bytesPerPixel, 0);
-    std::optional<platform::LocalMoment> clockStart_;
+    std::optional<platform::ClockMoment> clockStart_;
     std::chrono::steady_clock::time_point steadyStart_ = std::chrono::steady_clock::now();
 };
 
@@ -117,19 +117,19 @@ screen::KeyEvent WebDisplay::readKey(screen::KeyWait wait) {
     return screen::KeyEvent{screen::KeyEvent::Kind::key, unpackedKey(packed)};
 }
 
-text::LocalDateTime WebDisplay::now() {
+text::ClockReading WebDisplay::now() {
     using namespace std::chrono;
     if (clockStart_) {
-        return platform::localDateTimeOf(*clockStart_ +
+        return platform::clockReadingOf(*clockStart_ +
                                          duration_cast<microseconds>(steady_clock::now() - steadyStart_));
     }
     // The system clock is the browser's (Date.now), in Universal Time.
-    return platform::localDateTimeOf(platform::systemUniversalNow());
+    return platform::clockReadingOf(platform::systemUniversalNow());
 }
 
 }  // namespace
 
-std::unique_ptr<screen::Display> openWebDisplay(std::optional<platform::LocalMoment> clockStart) {
+std::unique_ptr<screen::Display> openWebDisplay(std::optional<platform::ClockMoment> clockStart) {
     return std::make_unique<WebDisplay>(clockStart);
 }
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/local_clock.hpp"
+#include "platform/clock_moment.hpp"
 #include "screen/display.hpp"
 
 namespace vantrill::web {
@@ -33,7 +33,7 @@ namespace vantrill::web {
 //
 // finish() tells the page that the program has ended; the canvas keeps the
 // last screen.
-std::unique_ptr<screen::Display> openWebDisplay(std::optional<platform::LocalMoment> clockStart);
+std::unique_ptr<screen::Display> openWebDisplay(std::optional<platform::ClockMoment> clockStart);
 
 // The page's `clock` URL parameter (?clock=2003-08-27T12:40:00), if given.
 std::optional<std::string> pageClockSetting();

@@ -49,14 +49,14 @@ PixelRegion unite(PixelRegion a, PixelRegion b) {
 
 class WindowDisplay final : public screen::Display {
 public:
-    explicit WindowDisplay(std::optional<platform::LocalMoment> clockStart);
+    explicit WindowDisplay(std::optional<platform::ClockMoment> clockStart);
     ~WindowDisplay() override { close(); }
     WindowDisplay(const WindowDisplay&) = delete;
     WindowDisplay& operator=(const WindowDisplay&) = delete;
 
     void present(const screen::Screen& screen) override;
     screen::KeyEvent readKey(screen::KeyWait wait) override;
-    text::LocalDateTime now() override;
+    text::ClockReading now() override;
     void finish() override { close(); }
 
 private:
@@ -97,11 +97,11 @@ private:
     std::optional<SDL_Rect> ownFullScreen_;
     // A size outside WindowLimits that the window was asked to leave.
     std::optional<PixelSize> sizeRefused_;
-    std::optional<platform::LocalMoment> clockStart_;
+    std::optional<platform::ClockMoment> clockStart_;
     std::chrono::steady_clock::time_point steadyStart_ = std::chrono::steady_clock::now();
 };
 
-WindowDisplay::WindowDisplay(std::optional<platform::LocalMoment> clockStart) : clockStart_(clockStart) {
+WindowDisplay::WindowDisplay(std::optional<platform::ClockMoment> clockStart) : clockStart_(clockStart) {
     open();
 }
 
@@ -416,18 +416,18 @@ void WindowDisplay::toggleFullScreen() {
     SDL_SetWindowSize(window_, covering.width, covering.height);
 }
 
-text::LocalDateTime WindowDisplay::now() {
+text::ClockReading WindowDisplay::now() {
     if (!clockStart_) {
-        return platform::localDateTimeOf(platform::systemUniversalNow());
+        return platform::clockReadingOf(platform::systemUniversalNow());
     }
     const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - steadyStart_);
-    return platform::localDateTimeOf(*clockStart_ + elapsed);
+    return platform::clockReadingOf(*clockStart_ + elapsed);
 }
 
 }  // namespace
 
-std::unique_ptr<screen::Display> openWindowDisplay(std::optional<platform::LocalMoment> clockStart) {
+std::unique_ptr<screen::Display> openWindowDisplay(std::optional<platform::ClockMoment> clockStart) {
     return std::make_unique<WindowDisplay>(clockStart);
 }
 

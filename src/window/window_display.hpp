@@ -1,5 +1,5 @@
 // The window display: the screen in a desktop window (SDL2), keys from the
-// keyboard, and the local clock. This is the only part of the program that
+// keyboard, and the clock. This is the only part of the program that
 // uses SDL.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "screen/display.hpp"
-#include "platform/local_clock.hpp"
+#include "platform/clock_moment.hpp"
 
 namespace vantrill::window {
 
@@ -54,6 +54,6 @@ struct WindowUnavailable {
 // finds shows nothing (its offscreen or dummy driver, unless SDL_VIDEODRIVER
 // names it). Failures after that go through
 // failPlatform.
-std::unique_ptr<screen::Display> openWindowDisplay(std::optional<platform::LocalMoment> clockStart);
+std::unique_ptr<screen::Display> openWindowDisplay(std::optional<platform::ClockMoment> clockStart);
 
 }  // namespace vantrill::window

@@ -11,7 +11,7 @@ namespace {
 TEST(ClockSetting, ReadsTheLocalDateAndTime) {
     struct Case {
         std::string_view text;
-        text::LocalDateTime expected;
+        text::ClockReading expected;
     };
     const Case cases[] = {
         {"2003-08-27T09:51:00", {2003, 8, 27, 9, 51, 0}},
@@ -23,7 +23,7 @@ TEST(ClockSetting, ReadsTheLocalDateAndTime) {
         {"9999-12-31T23:59:59", {9999, 12, 31, 23, 59, 59}},
     };
     for (const Case& c : cases) {
-        const text::LocalDateTime read = localDateTimeOf(parseClockSetting(c.text));
+        const text::ClockReading read = clockReadingOf(parseClockSetting(c.text));
         EXPECT_EQ(read.year, c.expected.year) << c.text;
         EXPECT_EQ(read.month, c.expected.month) << c.text;
         EXPECT_EQ(read.day, c.expected.day) << c.text;

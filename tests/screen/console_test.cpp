@@ -399,7 +399,7 @@ TEST_F(ConsoleTest, ClockTextsComeFromTheDisplaysClock) {
 TEST_F(ConsoleTest, ClockReadingIsOneRoundedReadingAsFields) {
     display.setClock({2003, 8, 27, 10, 59, 59.5});
     const int readsBefore = display.clockReads;
-    const text::LocalDateTime reading = console.clockReading();
+    const text::ClockReading reading = console.clockReading();
     EXPECT_EQ(display.clockReads, readsBefore + 1);
     EXPECT_EQ(reading.hour, 11);
     EXPECT_EQ(reading.minute, 0);

@@ -17,7 +17,7 @@ namespace {
 
 struct YearCase {
     const char* name;
-    text::LocalDateTime moment;
+    text::ClockReading moment;
     const char* time;
     const char* date;
 };
@@ -67,7 +67,7 @@ TEST(FuzzRegressions, TheWaitsOfAScriptAddUpToALimitedTime) {
     ScriptDisplay display(script, platform::parseClockSetting("2003-08-27T10:00:00"), {}, finalText);
     const screen::KeyEvent key = display.readKey(screen::KeyWait::block);
     EXPECT_EQ(key.key.character, 'x');
-    const text::LocalDateTime moved = display.now();
+    const text::ClockReading moved = display.now();
     EXPECT_EQ(moved.year, 5172);
     EXPECT_EQ(moved.month, 7);
     EXPECT_EQ(moved.day, 11);

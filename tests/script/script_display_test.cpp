@@ -52,7 +52,7 @@ std::string request(ScriptDisplay& display, screen::KeyWait wait) {
 }
 
 std::string clockText(ScriptDisplay& display) {
-    const text::LocalDateTime t = display.now();
+    const text::ClockReading t = display.now();
     std::ostringstream text;
     text << t.year << "-" << t.month << "-" << t.day << " " << t.hour << ":" << t.minute << ":"
          << t.second;

@@ -9,7 +9,7 @@ namespace {
 
 struct ClockCase {
     const char* name;
-    LocalDateTime moment;
+    ClockReading moment;
     const char* time;
     const char* date;  // of the rounded moment
 };
@@ -48,8 +48,8 @@ TEST(ClockText, RoundsToTheSecondAndCarriesIntoTheDate) {
 TEST(ClockText, RoundedReadingHoldsTheFieldsTheTextsShow) {
     struct Case {
         const char* name;
-        LocalDateTime moment;
-        LocalDateTime rounded;
+        ClockReading moment;
+        ClockReading rounded;
     };
     const std::vector<Case> cases = {
         {"as it stands", {2003, 8, 27, 10, 7, 12.25}, {2003, 8, 27, 10, 7, 12}},
@@ -59,7 +59,7 @@ TEST(ClockText, RoundedReadingHoldsTheFieldsTheTextsShow) {
         {"past the year 9999, unabridged", {9999, 12, 31, 23, 59, 59.5}, {10000, 1, 1, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        const LocalDateTime r = roundedClockReading(c.moment);
+        const ClockReading r = roundedClockReading(c.moment);
         EXPECT_EQ(r.year, c.rounded.year) << c.name;
         EXPECT_EQ(r.month, c.rounded.month) << c.name;
         EXPECT_EQ(r.day, c.rounded.day) << c.name;
