@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
-#include "table/ut_moment.hpp"
+#include "moments/ut_moment.hpp"
 
 namespace vantrill::table {
+
+using namespace moments;
 
 struct ChartPoint {
     double x = 0;  // pixels from the left

@@ -3,9 +3,9 @@
 #include <array>
 #include <optional>
 
-#include "table/site_columns.hpp"
-#include "table/table_columns.hpp"
-#include "table/time_step.hpp"
+#include "moments/table_columns.hpp"
+#include "moments/time_step.hpp"
+#include "night/site_columns.hpp"
 #include "table/tracker_chart.hpp"
 
 namespace vantrill::table {

@@ -9,6 +9,9 @@
 
 namespace vantrill::table {
 
+using namespace moments;
+using namespace night;
+
 struct CommandLine {
     enum class Action {
         run,      // write what request asks for

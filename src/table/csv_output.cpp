@@ -1,10 +1,13 @@
 // The csv format: a header line of column names, then one line per moment
 // or per elongation, the columns of table_columns.hpp in their order.
-#include "table/output_format.hpp"
-#include "table/site_columns.hpp"
-#include "table/table_columns.hpp"
+#include "moments/table_columns.hpp"
+#include "night/site_columns.hpp"
+#include "table/row_writers.hpp"
 
 namespace vantrill::table {
+
+using namespace moments;
+using namespace night;
 
 namespace {
 

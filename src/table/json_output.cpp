@@ -4,11 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "table/output_format.hpp"
-#include "table/site_columns.hpp"
-#include "table/table_columns.hpp"
+#include "moments/table_columns.hpp"
+#include "night/site_columns.hpp"
+#include "table/row_writers.hpp"
 
 namespace vantrill::table {
+
+using namespace moments;
+using namespace night;
 
 namespace {
 

@@ -4,9 +4,11 @@
 #include <ostream>
 #include <string>
 
-#include "table/ut_moment.hpp"
+#include "moments/ut_moment.hpp"
 
 namespace vantrill::table {
+
+using namespace moments;
 
 // Writes "<label>: 37% (2031-05-14)" and rewrites it in place, after a
 // carriage return, each time the work from `from` to `to` passes another

@@ -3,12 +3,15 @@
 
 #include <cstdint>
 
-#include "table/elongation_kind.hpp"
-#include "table/output_format.hpp"
-#include "table/site_request.hpp"
-#include "table/ut_moment.hpp"
+#include "moments/elongation_kind.hpp"
+#include "moments/ut_moment.hpp"
+#include "night/site_request.hpp"
+#include "table/row_writers.hpp"
 
 namespace vantrill::table {
+
+using namespace moments;
+using namespace night;
 
 struct TableRequest {
     UtMoment from;                     // first moment

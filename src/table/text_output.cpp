@@ -3,11 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "table/figure_texts.hpp"
-#include "table/output_format.hpp"
-#include "table/site_columns.hpp"
+#include "moments/figure_texts.hpp"
+#include "night/site_columns.hpp"
+#include "table/row_writers.hpp"
 
 namespace vantrill::table {
+
+using namespace moments;
+using namespace night;
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "ephemeris/body_constants.hpp"
+#include "moments/elongation_search.hpp"
+#include "moments/figure_texts.hpp"
 #include "table/chart_layout.hpp"
-#include "table/elongation_search.hpp"
-#include "table/figure_texts.hpp"
-#include "table/output_format.hpp"
+#include "table/row_writers.hpp"
 
 namespace vantrill::table {
 

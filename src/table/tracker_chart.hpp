@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <ostream>
 
-#include "table/moment_positions.hpp"
+#include "moments/moment_positions.hpp"
 #include "table/table_request.hpp"
 #include "table/write_table.hpp"
 
 namespace vantrill::table {
+
+using namespace moments;
+using namespace night;
 
 // The chart samples the moons on its own, at every whole multiple of this
 // step of UT and at both ends of the range: Phobos, the faster moon, moves

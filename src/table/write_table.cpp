@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "moments/moment_positions.hpp"
+#include "night/night_chart.hpp"
+#include "night/night_plan.hpp"
 #include "site/site_sky.hpp"
-#include "table/moment_positions.hpp"
-#include "table/night_chart.hpp"
-#include "table/night_plan.hpp"
 #include "table/tracker_chart.hpp"
 
 namespace vantrill::table {

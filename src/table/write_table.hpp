@@ -8,6 +8,9 @@
 
 namespace vantrill::table {
 
+using namespace moments;
+using namespace night;
+
 // Told, in time order, each moment that the output has been computed for;
 // may be empty.
 using ProgressReport = std::function<void(UtMoment)>;

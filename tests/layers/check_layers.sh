@@ -22,7 +22,9 @@ allowed() {
         ephemeris) echo "time numeric" ;;
         site)      echo "time numeric" ;;
         view)      echo "ephemeris time screen text numeric" ;;
-        table)     echo "view site ephemeris time text numeric" ;;
+        moments)   echo "view ephemeris time text numeric" ;;
+        night)     echo "moments site ephemeris time text numeric" ;;
+        table)     echo "night moments site ephemeris time text numeric" ;;
         driver)    echo "view screen ephemeris time text numeric" ;;
         *)         echo "?" ;;
     esac

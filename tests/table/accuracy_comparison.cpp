@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "ephemeris/body_constants.hpp"
-#include "table/moment_positions.hpp"
+#include "moments/moment_positions.hpp"
 
 namespace vantrill::table::testing {
 

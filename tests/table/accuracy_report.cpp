@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "table/ut_moment.hpp"
+#include "moments/ut_moment.hpp"
 
 namespace vantrill::table::testing {
 

@@ -8,10 +8,13 @@
 #include <sstream>
 #include <string>
 
+#include "moments/table_columns.hpp"
 #include "table/command_line.hpp"
-#include "table/table_columns.hpp"
 
 namespace vantrill::table {
+
+using namespace moments;
+using namespace night;
 namespace {
 
 std::string fileText(const std::string& relative) {

@@ -6,6 +6,9 @@
 #include <vector>
 
 namespace vantrill::table {
+
+using namespace moments;
+using namespace night;
 namespace {
 
 CommandLine read(std::initializer_list<std::string_view> arguments) {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "table/elongation_search.hpp"
+#include "moments/elongation_search.hpp"
 
 namespace vantrill::table::testing {
 

@@ -4,11 +4,13 @@
 
 #include <vector>
 
+#include "moments/elongation_kind.hpp"
+#include "moments/moment_positions.hpp"
 #include "reference_sky.hpp"
-#include "table/elongation_kind.hpp"
-#include "table/moment_positions.hpp"
 
 namespace vantrill::table::testing {
+
+using namespace moments;
 
 // A greatest elongation in the reference: the vertex of the parabola
 // through the greatest sample of the kind's measure and its two neighbours.

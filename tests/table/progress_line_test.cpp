@@ -7,6 +7,8 @@
 #include <vector>
 
 namespace vantrill::table {
+
+using namespace moments;
 namespace {
 
 // The lines a terminal would show in turn: the text between carriage returns.

@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "table/ut_moment.hpp"
+#include "moments/ut_moment.hpp"
 
 namespace vantrill::table::testing {
+
+using namespace moments;
 
 struct ReferenceMoon {
     double positionAngle = 0;  // degrees from north through east

@@ -14,6 +14,9 @@
 #include "table/write_table.hpp"
 
 namespace vantrill::table {
+
+using namespace moments;
+using namespace night;
 namespace {
 
 std::string run(std::vector<std::string_view> arguments) {

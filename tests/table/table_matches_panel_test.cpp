@@ -10,11 +10,13 @@
 #include <string_view>
 
 #include "driver/script_run.hpp"
-#include "table/figure_texts.hpp"
-#include "table/moment_positions.hpp"
-#include "table/ut_moment.hpp"
+#include "moments/figure_texts.hpp"
+#include "moments/moment_positions.hpp"
+#include "moments/ut_moment.hpp"
 
 namespace vantrill::table {
+
+using namespace moments;
 namespace {
 
 using driver::testing::ScriptRun;

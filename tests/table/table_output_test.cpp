@@ -19,6 +19,9 @@
 #include "view/panel_figures.hpp"
 
 namespace vantrill::table {
+
+using namespace moments;
+using namespace night;
 namespace {
 
 using testing::JsonValue;

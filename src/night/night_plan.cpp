@@ -1,0 +1,321 @@
+#include "night/night_plan.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "ephemeris/body_constants.hpp"
+#include "moments/figure_texts.hpp"
+#include "night/site_columns.hpp"
+#include "site/moment_text.hpp"
+#include "site/night.hpp"
+#include "site/site_sky.hpp"
+
+namespace vantrill::night {
+
+namespace {
+
+using site::CivilLimits;
+
+std::int64_t nearestMinute(double utSeconds) {
+    const double minute = double(CivilLimits::secondsPerMinute);
+    return static_cast<std::int64_t>(std::llround(utSeconds / minute)) * CivilLimits::secondsPerMinute;
+}
+
+std::string fixed(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+std::string localText(std::int64_t ut, const site::TimeZone& zone, bool withOffset) {
+    std::string text = site::formatLocal(ut, zone, false, withOffset);
+    if (!withOffset) {
+        text[10] = ' ';
+    }
+    return text;
+}
+
+std::string utText(std::int64_t ut) { return formatUtMoment(UtMoment{ut}, false); }
+
+std::string durationText(double seconds) {
+    const auto minutes = std::llround(seconds / double(CivilLimits::secondsPerMinute));
+    return std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
+}
+
+std::string dateText(const site::CivilTime& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+std::string siteText(const site::Site& s) {
+    return fixed(std::fabs(s.latitude), 4) + (s.latitude < 0 ? " S, " : " N, ") +
+           fixed(std::fabs(s.longitude), 4) + (s.longitude < 0 ? " W, " : " E, ") +
+           fixed(s.height, 0) + " m";
+}
+
+// A panel figure as a json number, or as a string when it overflowed.
+std::string jsonFigure(const std::string& text) {
+    char* end = nullptr;
+    std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() ? text : "\"" + text + "\"";
+}
+
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+        }
+        if (static_cast<unsigned char>(c) >= 0x20) {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+struct ElongationTexts {
+    std::string moon, local, localWithOffset, ut, side, positionAngle, separation, limbDiameters,
+        limbArcseconds, marsAltitude, marsAzimuth, sunAltitude, state;
+};
+
+ElongationTexts textsOf(const SeenElongation& seen, const site::TimeZone& zone) {
+    const Elongation& e = seen.elongation;
+    const MoonFigureTexts figures = moonFigureTextsOf(e.positions.moon(e.moon), e.positions.sky.mars);
+    const std::int64_t ut = e.positions.moment.seconds;
+    return ElongationTexts{moonName(e.moon), localText(ut, zone, false), localText(ut, zone, true),
+                           utText(ut), sideName(e.side), figures.positionAngle, figures.separation,
+                           figures.limbDistance, fixed(seen.limbDistance, 1),
+                           fixed(seen.marsAltitude, 1), fixed(seen.marsAzimuth, 1),
+                           fixed(seen.sunAltitude, 1),
+                           std::string(ephemeris::moonStateText(seen.state))};
+}
+
+void writeText(const NightPlan& plan, const SiteRequest& request, std::ostream& out) {
+    const site::TimeZone& zone = *request.zone;
+    const auto noon = static_cast<std::int64_t>(plan.searched.from);
+    const site::ZonePeriod& period = zone.periodAt(noon);
+    out << "Night of " << dateText(*request.night) << " at " << siteText(*request.site)
+        << "\nTimes local to " << zone.name() << " (" << period.abbreviation << ", "
+        << site::formatOffset(period.offsetSeconds) << " at noon) and in UT\n\n";
+    if (!plan.night) {
+        out << "No night: the Sun stays up from noon to noon (the polar day).\n";
+    }
+    char line[160];
+    std::snprintf(line, sizeof line, "%-19s %-16s  %s\n", "event", "local", "UT");
+    out << line;
+    for (const site::SkyEvent& event : plan.events) {
+        const std::int64_t ut = nearestMinute(event.utSeconds);
+        std::snprintf(line, sizeof line, "%-19s %-16s  %s\n",
+                      std::string(site::skyEventName(event.kind)).c_str(),
+                      localText(ut, zone, false).c_str(), utText(ut).c_str());
+        out << line;
+    }
+    out << "\nDark window (Mars above " << fixed(request.minAltitude, 1) << " deg, the Sun below "
+        << fixed(request.sunBelow, 1) << " deg):\n";
+    if (plan.windows.empty()) {
+        out << "  none this night\n";
+    }
+    for (const site::Span& window : plan.windows) {
+        const std::int64_t from = nearestMinute(window.from);
+        const std::int64_t to = nearestMinute(window.to);
+        out << "  " << localText(from, zone, false) << " to " << localText(to, zone, false)
+            << " local (" << utText(from) << " to " << utText(to) << " UT), "
+            << durationText(window.to - window.from) << "\n";
+    }
+    if (plan.windows.empty()) {
+        return;
+    }
+    out << "\nGreatest elongations in the dark window:\n";
+    if (plan.elongations.empty()) {
+        out << "  none\n";
+        return;
+    }
+    std::snprintf(line, sizeof line, "%-7s %-16s  %-16s  %-4s %4s %4s %5s %7s %8s %6s  %s\n",
+                  "moon", "local", "UT", "side", "PA", "sep", "xDM", "limb\"", "Mars alt",
+                  "az", "state");
+    out << line;
+    for (const SeenElongation& seen : plan.elongations) {
+        const ElongationTexts t = textsOf(seen, zone);
+        std::snprintf(line, sizeof line, "%-7s %-16s  %-16s  %-4s %4s %4s %5s %7s %8s %6s  %s\n",
+                      t.moon.c_str(), t.local.c_str(), t.ut.c_str(), t.side.c_str(),
+                      t.positionAngle.c_str(), t.separation.c_str(), t.limbDiameters.c_str(),
+                      t.limbArcseconds.c_str(), t.marsAltitude.c_str(), t.marsAzimuth.c_str(),
+                      t.state.c_str());
+        out << line;
+    }
+    out << "\nBest moment (greatest limb distance x sin Mars' altitude, the moon in sight):\n";
+    for (const Moon moon : {Moon::phobos, Moon::deimos}) {
+        const auto& best = plan.best[static_cast<std::size_t>(moon)];
+        if (!best) {
+            out << "  " << moonName(moon) << ": no elongation in sight\n";
+            continue;
+        }
+        const ElongationTexts t = textsOf(plan.elongations[*best], zone);
+        out << "  " << t.moon << ": " << t.local << " local (" << t.ut << " UT), " << t.side
+            << ", " << t.limbArcseconds << "\" from the limb, Mars at " << t.marsAltitude
+            << " deg\n";
+    }
+}
+
+void writeCsv(const NightPlan& plan, const SiteRequest& request, std::ostream& out) {
+    const site::TimeZone& zone = *request.zone;
+    out << "item,moon,local,ut,side,position_angle_deg,separation_arcsec,limb_distance_diam,"
+           "limb_distance_arcsec,mars_altitude_deg,mars_azimuth_deg,sun_altitude_deg,state,best\n";
+    const auto moment = [&](const std::string& item, double utSeconds) {
+        const std::int64_t ut = nearestMinute(utSeconds);
+        out << item << ",," << localText(ut, zone, true) << "," << utText(ut) << ",,,,,,,,,,\n";
+    };
+    for (const site::SkyEvent& event : plan.events) {
+        moment(std::string(site::skyEventKey(event.kind)), event.utSeconds);
+    }
+    for (const site::Span& window : plan.windows) {
+        moment("dark_window_start", window.from);
+        moment("dark_window_end", window.to);
+    }
+    for (std::size_t i = 0; i < plan.elongations.size(); ++i) {
+        const ElongationTexts t = textsOf(plan.elongations[i], zone);
+        const bool best = plan.best[0] == i || plan.best[1] == i;
+        out << "elongation," << t.moon << "," << t.localWithOffset << "," << t.ut << "," << t.side
+            << "," << t.positionAngle << "," << t.separation << "," << t.limbDiameters << ","
+            << t.limbArcseconds << "," << t.marsAltitude << "," << t.marsAzimuth << ","
+            << t.sunAltitude << "," << t.state << "," << (best ? "best" : "") << "\n";
+    }
+}
+
+std::string jsonMoment(double utSeconds, const site::TimeZone& zone) {
+    const std::int64_t ut = nearestMinute(utSeconds);
+    return "{\"local\":" + quoted(localText(ut, zone, true)) + ",\"ut\":" + quoted(utText(ut)) + "}";
+}
+
+std::string jsonElongation(const SeenElongation& seen, const site::TimeZone& zone) {
+    const ElongationTexts t = textsOf(seen, zone);
+    return "{\"moon\":" + quoted(t.moon) + ",\"local\":" + quoted(t.localWithOffset) +
+           ",\"ut\":" + quoted(t.ut) + ",\"side\":" + quoted(t.side) +
+           ",\"position_angle_deg\":" + jsonFigure(t.positionAngle) +
+           ",\"separation_arcsec\":" + jsonFigure(t.separation) +
+           ",\"limb_distance_diam\":" + jsonFigure(t.limbDiameters) +
+           ",\"limb_distance_arcsec\":" + t.limbArcseconds + ",\"mars_altitude_deg\":" +
+           t.marsAltitude + ",\"mars_azimuth_deg\":" + t.marsAzimuth +
+           ",\"sun_altitude_deg\":" + t.sunAltitude + ",\"state\":" + quoted(t.state) + "}";
+}
+
+void writeJson(const NightPlan& plan, const SiteRequest& request, std::ostream& out) {
+    const site::TimeZone& zone = *request.zone;
+    const site::Site& s = *request.site;
+    out << "{\"night_of\":" << quoted(dateText(*request.night)) << ",\n\"site\":{\"latitude_deg\":"
+        << fixed(s.latitude, 4) << ",\"longitude_deg\":" << fixed(s.longitude, 4)
+        << ",\"height_m\":" << fixed(s.height, 0) << "},\"zone\":" << quoted(zone.name())
+        << ",\"min_altitude_deg\":" << fixed(request.minAltitude, 1)
+        << ",\"sun_below_deg\":" << fixed(request.sunBelow, 1) << ",\n\"night\":";
+    if (plan.night) {
+        out << "{\"from\":" << jsonMoment(plan.night->from, zone)
+            << ",\"to\":" << jsonMoment(plan.night->to, zone) << "}";
+    } else {
+        out << "null";
+    }
+    out << ",\n\"events\":[";
+    const char* separator = "\n";
+    for (const site::SkyEvent& event : plan.events) {
+        const std::int64_t ut = nearestMinute(event.utSeconds);
+        out << separator << "{\"event\":" << quoted(site::skyEventKey(event.kind))
+            << ",\"local\":" << quoted(localText(ut, zone, true)) << ",\"ut\":" << quoted(utText(ut))
+            << "}";
+        separator = ",\n";
+    }
+    out << "],\n\"dark_windows\":[";
+    separator = "\n";
+    for (const site::Span& window : plan.windows) {
+        out << separator << "{\"from\":" << jsonMoment(window.from, zone)
+            << ",\"to\":" << jsonMoment(window.to, zone) << ",\"minutes\":"
+            << std::llround((window.to - window.from) / double(CivilLimits::secondsPerMinute))
+            << "}";
+        separator = ",\n";
+    }
+    out << "],\n\"elongations\":[";
+    separator = "\n";
+    for (const SeenElongation& seen : plan.elongations) {
+        out << separator << jsonElongation(seen, zone);
+        separator = ",\n";
+    }
+    out << "],\n\"best\":{";
+    for (const Moon moon : {Moon::phobos, Moon::deimos}) {
+        const auto& best = plan.best[static_cast<std::size_t>(moon)];
+        out << (moon == Moon::phobos ? "\"phobos\":" : ",\"deimos\":")
+            << (best ? jsonElongation(plan.elongations[*best], zone) : "null");
+    }
+    out << "}}\n";
+}
+
+}  // namespace
+
+bool isVisible(const ephemeris::MoonState& state) { return !state.occultation && !state.eclipse; }
+
+SeenElongation seenElongation(const Elongation& elongation, const site::Site& site) {
+    SeenElongation seen;
+    seen.elongation = elongation;
+    const auto& sky = elongation.positions.sky;
+    const site::SiteSky siteSky = site::siteSkyAt(site, double(elongation.positions.moment.seconds));
+    seen.marsAltitude = siteSky.marsAltitude;
+    seen.marsAzimuth = siteSky.marsAzimuth;
+    seen.sunAltitude = siteSky.sunAltitude;
+    const ephemeris::MoonPosition& moon = elongation.positions.moon(elongation.moon);
+    seen.limbDistance = double(moon.separation) -
+                        double(ephemeris::bodyConstants.marsDiameterAt1Au) / 2 / double(sky.mars.distance);
+    seen.state = moonStateOf(elongation.positions, elongation.moon);
+    return seen;
+}
+
+NightPlan planNight(const SiteRequest& request, ElongationKind kind) {
+    const site::Site& site = *request.site;
+    NightPlan plan;
+    plan.searched = nightSearchSpan(request);
+    plan.night = site::nightWithin(site, plan.searched.from, plan.searched.to);
+    plan.events = site::findSkyEvents(site, plan.searched.from, plan.searched.to);
+    if (!plan.night) {
+        return plan;
+    }
+    plan.windows = site::darkWindows(site, *plan.night, request.minAltitude, request.sunBelow);
+    constexpr double minute = double(CivilLimits::secondsPerMinute);
+    for (const site::Span& window : plan.windows) {
+        const UtMoment from{static_cast<std::int64_t>(std::ceil(window.from / minute)) *
+                            CivilLimits::secondsPerMinute};
+        const UtMoment to{static_cast<std::int64_t>(std::floor(window.to / minute)) *
+                          CivilLimits::secondsPerMinute};
+        if (to < from) {
+            continue;
+        }
+        findElongations(from, to, kind, [&](const Elongation& elongation) {
+            plan.elongations.push_back(seenElongation(elongation, site));
+        });
+    }
+    std::array<double, 2> bestScore{};
+    for (std::size_t i = 0; i < plan.elongations.size(); ++i) {
+        const SeenElongation& seen = plan.elongations[i];
+        if (!isVisible(seen.state)) {
+            continue;
+        }
+        constexpr double radiansPerDegree = 3.141592653589793 / 180;
+        const double score = seen.limbDistance * std::sin(seen.marsAltitude * radiansPerDegree);
+        const auto moon = static_cast<std::size_t>(seen.elongation.moon);
+        if (!plan.best[moon] || score > bestScore[moon]) {
+            plan.best[moon] = i;
+            bestScore[moon] = score;
+        }
+    }
+    return plan;
+}
+
+void writeNightPlan(const NightPlan& plan, const SiteRequest& siteRequest, OutputFormat format,
+                    std::ostream& out) {
+    if (format == OutputFormat::csv) {
+        writeCsv(plan, siteRequest, out);
+    } else if (format == OutputFormat::json) {
+        writeJson(plan, siteRequest, out);
+    } else {
+        writeText(plan, siteRequest, out);
+    }
+}
+
+}  // namespace vantrill::night

@@ -1,0 +1,157 @@
+#include "night/site_columns.hpp"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <span>
+
+#include "ephemeris/body_constants.hpp"
+#include "ephemeris/disc_figures.hpp"
+#include "ephemeris/moon_state.hpp"
+#include "site/moment_text.hpp"
+#include "site/site_sky.hpp"
+#include "text/double_digits.hpp"
+
+namespace vantrill::night {
+
+namespace {
+
+// As printf's "%.*f" writes it (the sign of a negative zero included),
+// without printf's cost: a table row has six of these.
+std::string fixed(double value, int decimals) {
+    // The digits go in after the place of the sign.
+    std::array<char, 400> room;
+    if (std::isfinite(value)) {
+        if (const auto digits =
+                text::fixedDigits(std::span(room).subspan(1), std::fabs(value), decimals)) {
+            const std::size_t sign = std::signbit(value) ? 1 : 0;
+            room[0] = '-';
+            return std::string(room.data() + 1 - sign, digits->size() + sign);
+        }
+    }
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+constexpr double degreesPerRadian = 180 / ephemeris::eightDigitPi;
+
+std::array<std::string, 4> localAndSky(const MomentPositions& positions,
+                                       const SiteRequest& request) {
+    const std::int64_t ut = positions.moment.seconds;
+    const bool withSeconds = ut % site::CivilLimits::secondsPerMinute != 0;
+    std::array<std::string, 4> fields{site::formatLocal(ut, *request.zone, withSeconds, true)};
+    if (request.site) {
+        const site::SiteSky sky = site::siteSkyAt(*request.site, double(ut));
+        fields[1] = fixed(sky.marsAltitude, 3);
+        fields[2] = fixed(sky.marsAzimuth, 3);
+        fields[3] = fixed(sky.sunAltitude, 3);
+    }
+    return fields;
+}
+
+}  // namespace
+
+ephemeris::MoonState moonStateOf(const MomentPositions& positions, Moon moon) {
+    return ephemeris::computeMoonState(
+        moon == Moon::phobos ? ephemeris::phobosElements : ephemeris::deimosElements,
+        moon == Moon::phobos ? ephemeris::bodyConstants.phobosDistanceAt1Au
+                             : ephemeris::bodyConstants.deimosDistanceAt1Au,
+        positions.moon(moon), positions.sky);
+}
+
+DiscFields discFieldsOf(const MomentPositions& positions) {
+    const ephemeris::Sky& sky = positions.sky;
+    const ephemeris::DiscFigures disc = ephemeris::computeDiscFigures(sky);
+    const ephemeris::MoonStates states = ephemeris::computeMoonStates(sky);
+    return DiscFields{
+        fixed(double(sky.mars.rightAscension) * degreesPerRadian, 6),
+        fixed(double(sky.mars.declination) * degreesPerRadian, 6),
+        fixed(disc.apparentDiameter, 4),
+        fixed(disc.phaseAngle, 6),
+        fixed(disc.illuminatedFraction, 6),
+        fixed(disc.magnitude, 3),
+        std::string(ephemeris::moonStateText(states.phobos)),
+        std::string(ephemeris::moonStateText(states.deimos)),
+    };
+}
+
+SiteFields siteFieldsOf(const MomentPositions& positions, const SiteRequest& request) {
+    return localAndSky(positions, request);
+}
+
+SiteElongationFields siteElongationFieldsOf(const Elongation& elongation,
+                                            const SiteRequest& request) {
+    const auto [local, altitude, azimuth, sun] = localAndSky(elongation.positions, request);
+    return SiteElongationFields{
+        local, altitude, azimuth, sun,
+        std::string(ephemeris::moonStateText(moonStateOf(elongation.positions, elongation.moon)))};
+}
+
+namespace {
+
+// The text headings and widths of discColumns, siteColumns and
+// siteElongationColumns, in their order.
+constexpr std::array<std::pair<std::string_view, std::size_t>, 8> discText{{
+    {"RA\u00b0", 12}, {"Dec\u00b0", 12}, {"diam\"", 9}, {"phase\u00b0", 12}, {"lit", 10},
+    {"Mars mag", 9}, {"Phobos", 21}, {"Deimos", 21}}};
+constexpr std::array<std::pair<std::string_view, std::size_t>, 4> siteText{{
+    {"local", 26}, {"alt\u00b0", 10}, {"az\u00b0", 10}, {"Sun\u00b0", 10}}};
+constexpr std::array<std::pair<std::string_view, std::size_t>, 5> siteElongationText{{
+    {"local", 24}, {"Mars alt\u00b0", 12}, {"az\u00b0", 10}, {"Sun\u00b0", 10},
+    {"state", 21}}};
+
+void appendColumns(std::vector<ExtraColumn>& columns, std::span<const TableColumn> named,
+                   std::span<const std::pair<std::string_view, std::size_t>> text,
+                   std::size_t first, std::size_t last) {
+    for (std::size_t i = first; i < last; ++i) {
+        columns.push_back(ExtraColumn{named[i], text[i].first, text[i].second});
+    }
+}
+
+}  // namespace
+
+std::vector<ExtraColumn> extraRowColumns(const SiteRequest& request) {
+    std::vector<ExtraColumn> columns;
+    appendColumns(columns, discColumns, discText, 0, discColumns.size());
+    if (request.local()) {
+        appendColumns(columns, siteColumns, siteText, 0, request.site ? siteColumns.size() : 1);
+    }
+    return columns;
+}
+
+void extraRowFields(const MomentPositions& positions, const SiteRequest& request,
+                    std::vector<std::string>& fields) {
+    DiscFields disc = discFieldsOf(positions);
+    fields.assign(std::make_move_iterator(disc.begin()), std::make_move_iterator(disc.end()));
+    if (request.local()) {
+        const SiteFields site = siteFieldsOf(positions, request);
+        fields.insert(fields.end(), site.begin(), site.begin() + (request.site ? site.size() : 1));
+    }
+}
+
+std::vector<ExtraColumn> extraElongationColumns(const SiteRequest& request) {
+    std::vector<ExtraColumn> columns;
+    const std::size_t state = siteElongationColumns.size() - 1;
+    if (request.local()) {
+        appendColumns(columns, siteElongationColumns, siteElongationText, 0,
+                      request.site ? state : 1);
+    }
+    appendColumns(columns, siteElongationColumns, siteElongationText, state, state + 1);
+    return columns;
+}
+
+std::vector<std::string> extraElongationFields(const Elongation& elongation,
+                                               const SiteRequest& request) {
+    const std::string state(ephemeris::moonStateText(moonStateOf(elongation.positions, elongation.moon)));
+    if (!request.local()) {
+        return {state};
+    }
+    const SiteElongationFields site = siteElongationFieldsOf(elongation, request);
+    std::vector<std::string> fields(site.begin(), site.begin() + (request.site ? 4 : 1));
+    fields.push_back(state);
+    return fields;
+}
+
+}  // namespace vantrill::night

@@ -1,0 +1,81 @@
+// What the user asked of vantrill-table about an observing site: the site,
+// its time zone, the night to plan and the limits of the dark window.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "site/civil_time.hpp"
+#include "site/crossing_search.hpp"
+#include "site/site.hpp"
+#include "site/time_zone.hpp"
+
+namespace vantrill::night {
+
+struct SiteRequest {
+    std::optional<site::Site> site;         // --site
+    std::optional<site::TimeZone> zone;     // --zone, or the system's with --site
+    std::optional<site::CivilTime> night;   // --night: the local date of the evening
+    double minAltitude = 20;                // --min-altitude, degrees, Mars observed
+    double sunBelow = -12;                  // --sun-below, degrees, the Sun geometric
+    bool all = false;                       // --all: every elongation, not only the visible
+
+    // Whether outputs show local times: a site or a zone was given.
+    bool local() const { return zone.has_value(); }
+};
+
+// The texts of the site options as given, before they are read.
+struct SiteOptionTexts {
+    std::optional<std::string_view> site;
+    std::optional<std::string_view> zone;
+    std::optional<std::string_view> night;
+    std::optional<std::string_view> minAltitude;
+    std::optional<std::string_view> sunBelow;
+    bool all = false;
+};
+
+// The outside world the site options read: the system's zone and now.
+struct SiteContext {
+    const char* tzVariable = nullptr;  // the TZ variable, or nullptr
+    std::int64_t nowSeconds = 0;       // UT seconds from 1970
+};
+
+struct SiteRequestReading {
+    std::optional<SiteRequest> request;
+    std::string problem;  // one line naming what is wrong
+};
+
+// Reads the site options: --site LAT,LON[,HEIGHT], --zone ZONE, --night
+// DATE|tonight (needs --site; tonight is the night in progress at now, or
+// the coming one), --min-altitude DEG (0..90), --sun-below DEG (-18..0),
+// --all. Without --zone a site takes the system's zone.
+SiteRequestReading readSiteRequest(const SiteOptionTexts& texts, const SiteContext& context);
+
+// The first and last moment of a table from the texts of --from and --to
+// (nullopt when not given), or what is wrong with them. With a site or a
+// zone, the texts are read by readMomentText in its zone: now, a date alone
+// (from its start; as --to, to its end; --from alone stands for the whole
+// day), a local time, or a time with Z or an offset. Without either, a bare
+// time is UT as before, and the same forms are read with UT as the zone.
+// The moments are cut to whole seconds; --to must not be before --from.
+struct RangeReading {
+    std::optional<site::Span> range;  // whole seconds of UT
+    std::string problem;
+};
+RangeReading readRange(std::optional<std::string_view> from, std::optional<std::string_view> to,
+                       const SiteRequest& request, std::int64_t nowSeconds);
+
+// The local noon of the request's night and of the next day, in UT: the
+// span searched for the night. request.night and request.zone must be set.
+site::Span nightSearchSpan(const SiteRequest& request);
+
+// Whether name is one of the site options, and whether it takes a value.
+bool isSiteOption(std::string_view name);
+bool siteOptionTakesValue(std::string_view name);
+
+// Records the option's value (or the flag) in texts.
+void recordSiteOption(std::string_view name, std::optional<std::string_view> value,
+                      SiteOptionTexts& texts);
+
+}  // namespace vantrill::night
