@@ -10,11 +10,11 @@
 #include <ostream>
 #include <streambuf>
 
-#include "table/elongation_search.hpp"
-#include "table/moment_positions.hpp"
-#include "table/output_format.hpp"
+#include "moments/elongation_search.hpp"
+#include "moments/moment_positions.hpp"
+#include "moments/ut_moment.hpp"
+#include "table/row_writers.hpp"
 #include "table/table_request.hpp"
-#include "table/ut_moment.hpp"
 #include "table/write_table.hpp"
 
 namespace {
