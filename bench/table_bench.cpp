@@ -29,18 +29,18 @@ protected:
 };
 
 struct BenchSpans {
-    static constexpr table::CalendarMoment start{2003, 8, 1, 0, 0, 0};
+    static constexpr timekeeping::CivilTime start{2003, 8, 1, 0, 0, 0};
     static constexpr std::int64_t tableDays = 1;         // of one-minute rows
     static constexpr std::int64_t elongationDays = 365;  // searched
     static constexpr std::int64_t minutesCycled = 1440;  // moments the row benchmarks go through
 };
 
-table::UtMoment startMoment() { return table::utMomentOf(BenchSpans::start); }
+table::UtMoment startMoment() { return table::UtMoment{timekeeping::secondsOf(BenchSpans::start)}; }
 
 // The moment of the i-th iteration: a new minute each time, through a day.
 table::UtMoment momentOf(std::int64_t iteration) {
     return {startMoment().seconds +
-            iteration % BenchSpans::minutesCycled * table::MomentLimits::secondsPerMinute};
+            iteration % BenchSpans::minutesCycled * timekeeping::CivilLimits::secondsPerMinute};
 }
 
 void oneComputation(benchmark::State& bench) {
@@ -73,8 +73,9 @@ BENCHMARK_CAPTURE(oneRow, json, table::OutputFormat::json);
 void minuteTableAsText(benchmark::State& bench) {
     table::TableRequest request;
     request.from = startMoment();
-    request.to = {request.from.seconds + BenchSpans::tableDays * table::MomentLimits::secondsPerDay};
-    request.stepSeconds = table::MomentLimits::secondsPerMinute;
+    request.to = {request.from.seconds +
+                  BenchSpans::tableDays * timekeeping::CivilLimits::secondsPerDay};
+    request.stepSeconds = timekeeping::CivilLimits::secondsPerMinute;
     request.format = table::OutputFormat::text;
     const std::int64_t rows = table::rowCount(request);
 
@@ -91,7 +92,7 @@ BENCHMARK(minuteTableAsText)->Unit(benchmark::kMillisecond);
 void elongationsThroughAYear(benchmark::State& bench, table::ElongationKind kind) {
     const table::UtMoment from = startMoment();
     const table::UtMoment to{from.seconds +
-                             BenchSpans::elongationDays * table::MomentLimits::secondsPerDay};
+                             BenchSpans::elongationDays * timekeeping::CivilLimits::secondsPerDay};
     std::int64_t found = 0;
     for (auto _ : bench) {
         found = 0;

@@ -42,7 +42,7 @@ const ephemeris::MoonElements& elementsOf(Moon moon) {
 }
 
 UtMoment momentOfMinute(std::int64_t minute) {
-    return UtMoment{minute * MomentLimits::secondsPerMinute};
+    return UtMoment{minute * timekeeping::CivilLimits::secondsPerMinute};
 }
 
 struct Sample {
@@ -243,8 +243,9 @@ void findElongations(UtMoment from, UtMoment to, ElongationKind kind,
                      const std::function<void(const Elongation&)>& report,
                      const std::function<void(UtMoment)>& reached) {
     const std::int64_t firstMinute =
-        -floorDivide(-from.seconds, MomentLimits::secondsPerMinute);
-    const std::int64_t lastMinute = floorDivide(to.seconds, MomentLimits::secondsPerMinute);
+        -floorDivide(-from.seconds, timekeeping::CivilLimits::secondsPerMinute);
+    const std::int64_t lastMinute =
+        floorDivide(to.seconds, timekeeping::CivilLimits::secondsPerMinute);
     if (firstMinute > lastMinute) {
         return;
     }

@@ -13,9 +13,9 @@ struct StepLimits {
 std::optional<std::int64_t> secondsPerUnit(char unit) {
     switch (unit) {
     case 's': return 1;
-    case 'm': return MomentLimits::secondsPerMinute;
-    case 'h': return MomentLimits::secondsPerHour;
-    case 'd': return MomentLimits::secondsPerDay;
+    case 'm': return timekeeping::CivilLimits::secondsPerMinute;
+    case 'h': return timekeeping::CivilLimits::secondsPerHour;
+    case 'd': return timekeeping::CivilLimits::secondsPerDay;
     default: return std::nullopt;
     }
 }

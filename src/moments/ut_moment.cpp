@@ -2,7 +2,6 @@
 
 #include <cassert>
 
-#include "numeric/integer_division.hpp"
 #include "numeric/rounding.hpp"
 #include "time/gregorian_calendar.hpp"
 
@@ -10,7 +9,7 @@ namespace vantrill::moments {
 
 namespace {
 
-using L = MomentLimits;
+using L = timekeeping::CivilLimits;
 
 // The value of count digits at text[at...], or nothing when one is not a digit.
 std::optional<int> digitsAt(std::string_view text, std::size_t at, std::size_t count) {
@@ -34,26 +33,6 @@ bool separatorAt(std::string_view text, std::size_t at, char separator) {
 MomentReading refused(std::string problem) { return MomentReading{std::nullopt, std::move(problem)}; }
 
 }  // namespace
-
-CalendarMoment calendarMomentOf(UtMoment moment) {
-    const std::int64_t days = numeric::floorDivide(moment.seconds, L::secondsPerDay);
-    const std::int64_t secondOfDay = moment.seconds - days * L::secondsPerDay;
-    const timekeeping::GregorianDate date = timekeeping::civilFromDays(days);
-    CalendarMoment calendar;
-    calendar.day = date.day;
-    calendar.month = date.month;
-    calendar.year = static_cast<int>(date.year);
-    calendar.hour = static_cast<int>(secondOfDay / L::secondsPerHour);
-    calendar.minute = static_cast<int>(secondOfDay % L::secondsPerHour / L::secondsPerMinute);
-    calendar.second = static_cast<int>(secondOfDay % L::secondsPerMinute);
-    return calendar;
-}
-
-UtMoment utMomentOf(const CalendarMoment& calendar) {
-    return UtMoment{timekeeping::daysFromCivil(calendar.year, calendar.month, calendar.day) * L::secondsPerDay +
-                    calendar.hour * L::secondsPerHour + calendar.minute * L::secondsPerMinute +
-                    calendar.second};
-}
 
 MomentReading readUtMoment(std::string_view text) {
     std::string_view body = text;
@@ -85,13 +64,13 @@ MomentReading readUtMoment(std::string_view text) {
     if (*hour > 23 || *minute > 59 || *second > 59) {
         return refused("'" + std::string(text) + "' has a time of day beyond 23:59:59");
     }
-    return MomentReading{utMomentOf(CalendarMoment{*year, *month, *day, *hour, *minute, *second}),
-                         {}};
+    return MomentReading{
+        UtMoment{timekeeping::secondsOf({*year, *month, *day, *hour, *minute, *second})}, {}};
 }
 
 void appendUtMoment(std::string& text, UtMoment moment, bool withSeconds) {
-    const CalendarMoment c = calendarMomentOf(moment);
-    assert(c.year >= MomentLimits::firstYear && c.year <= MomentLimits::lastYear);
+    const timekeeping::CivilTime c = timekeeping::civilTimeOf(moment.seconds);
+    assert(c.year >= L::firstYear && c.year <= L::lastYear);
     const std::size_t start = text.size();
     text += withSeconds ? "0000-00-00T00:00:00" : "0000-00-00T00:00";
     const auto put = [&text, start](std::size_t end, int value) {
@@ -116,7 +95,7 @@ std::string formatUtMoment(UtMoment moment, bool withSeconds) {
 }
 
 timekeeping::Observation observationOf(UtMoment moment) {
-    const CalendarMoment c = calendarMomentOf(moment);
+    const timekeeping::CivilTime c = timekeeping::civilTimeOf(moment.seconds);
     timekeeping::Observation observation;
     observation.year = numeric::toSingle(c.year);
     observation.month = numeric::toSingle(c.month);

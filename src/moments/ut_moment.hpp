@@ -1,5 +1,6 @@
-// Moments of Universal Time on the Gregorian calendar: their ISO 8601 texts,
-// their calendar fields and the Observation that the entries would hold.
+// Moments of Universal Time on the Gregorian calendar: their ISO 8601 texts
+// and the Observation that the entries would hold. Their calendar fields are
+// those of time/civil_time.hpp (civilTimeOf, secondsOf), on the same count.
 #pragma once
 
 #include <cstdint>
@@ -7,37 +8,18 @@
 #include <string>
 #include <string_view>
 
+#include "time/civil_time.hpp"
 #include "time/observation.hpp"
 
 namespace vantrill::moments {
 
-// A moment of UT in whole seconds from 1970-01-01T00:00, on the Gregorian
-// calendar extended to every year from 0 to 9999.
+// A moment of UT in whole seconds from 1970-01-01T00:00 (the count of
+// timekeeping::secondsOf), on the Gregorian calendar extended to every year from 0 to 9999.
 struct UtMoment {
     std::int64_t seconds = 0;
 
     friend auto operator<=>(const UtMoment&, const UtMoment&) = default;
 };
-
-struct CalendarMoment {
-    int year = 0;
-    int month = 0;  // 1..12
-    int day = 0;    // 1..31
-    int hour = 0;   // 0..23
-    int minute = 0;
-    int second = 0;
-};
-
-struct MomentLimits {
-    static constexpr int firstYear = 0;
-    static constexpr int lastYear = 9999;
-    static constexpr std::int64_t secondsPerMinute = 60;
-    static constexpr std::int64_t secondsPerHour = 3600;
-    static constexpr std::int64_t secondsPerDay = 86400;
-};
-
-CalendarMoment calendarMomentOf(UtMoment moment);
-UtMoment utMomentOf(const CalendarMoment& calendar);
 
 // The outcome of reading a moment: the moment, or what is wrong with the text.
 struct MomentReading {

@@ -11,7 +11,7 @@
 #include "moments/moment_positions.hpp"
 #include "night/night_plan.hpp"
 #include "night/site_columns.hpp"
-#include "site/civil_time.hpp"
+#include "time/civil_time.hpp"
 #include "site/moment_text.hpp"
 #include "site/night.hpp"
 #include "site/site_sky.hpp"
@@ -21,7 +21,7 @@ namespace vantrill::night {
 
 namespace {
 
-using site::CivilLimits;
+using timekeeping::CivilLimits;
 
 struct NightLayout {
     static constexpr double pixelsPerHour = 48;
@@ -152,7 +152,7 @@ public:
         std::int64_t t = (from_ / CivilLimits::secondsPerMinute) * CivilLimits::secondsPerMinute;
         int lastDay = -1;
         for (; t <= to; t += CivilLimits::secondsPerMinute) {
-            const site::CivilTime local = site::civilTimeOf(t + zone.offsetAt(t));
+            const timekeeping::CivilTime local = timekeeping::civilTimeOf(t + zone.offsetAt(t));
             if (local.minute != 0) {
                 continue;
             }

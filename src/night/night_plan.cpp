@@ -15,7 +15,7 @@ namespace vantrill::night {
 
 namespace {
 
-using site::CivilLimits;
+using timekeeping::CivilLimits;
 
 std::int64_t nearestMinute(double utSeconds) {
     const double minute = double(CivilLimits::secondsPerMinute);
@@ -43,7 +43,7 @@ std::string durationText(double seconds) {
     return std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
 }
 
-std::string dateText(const site::CivilTime& date) {
+std::string dateText(const timekeeping::CivilTime& date) {
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
     return text;

@@ -40,7 +40,7 @@ constexpr double degreesPerRadian = 180 / ephemeris::eightDigitPi;
 std::array<std::string, 4> localAndSky(const MomentPositions& positions,
                                        const SiteRequest& request) {
     const std::int64_t ut = positions.moment.seconds;
-    const bool withSeconds = ut % site::CivilLimits::secondsPerMinute != 0;
+    const bool withSeconds = ut % timekeeping::CivilLimits::secondsPerMinute != 0;
     std::array<std::string, 4> fields{site::formatLocal(ut, *request.zone, withSeconds, true)};
     if (request.site) {
         const site::SiteSky sky = site::siteSkyAt(*request.site, double(ut));

@@ -11,7 +11,7 @@ namespace vantrill::night {
 
 namespace {
 
-using site::CivilLimits;
+using timekeeping::CivilLimits;
 
 SiteRequestReading refusal(std::string problem) {
     return SiteRequestReading{std::nullopt, std::move(problem)};
@@ -28,29 +28,29 @@ std::optional<double> degrees(std::string_view text) {
     return value;
 }
 
-site::CivilTime dateOf(std::int64_t localSeconds) {
-    site::CivilTime date = site::civilTimeOf(localSeconds);
+timekeeping::CivilTime dateOf(std::int64_t localSeconds) {
+    timekeeping::CivilTime date = timekeeping::civilTimeOf(localSeconds);
     date.hour = date.minute = date.second = 0;
     return date;
 }
 
 // The local noon of the date and of the next day, in UT.
-site::Span noonToNoon(const site::CivilTime& date, const site::TimeZone& zone) {
-    site::CivilTime noon = date;
+site::Span noonToNoon(const timekeeping::CivilTime& date, const site::TimeZone& zone) {
+    timekeeping::CivilTime noon = date;
     constexpr int midday = 12;
     noon.hour = midday;
-    const std::int64_t local = site::secondsOf(noon);
+    const std::int64_t local = timekeeping::secondsOf(noon);
     return site::Span{double(site::momentAtLocalClock(local, zone)),
                       double(site::momentAtLocalClock(local + CivilLimits::secondsPerDay, zone))};
 }
 
 // Tonight: the night in progress at now (before the morning's sunrise),
 // else the one that begins on today's date.
-site::CivilTime tonightDate(const site::Site& site, const site::TimeZone& zone,
+timekeeping::CivilTime tonightDate(const site::Site& site, const site::TimeZone& zone,
                             std::int64_t now) {
-    const site::CivilTime today = dateOf(now + zone.offsetAt(now));
-    const site::CivilTime yesterday =
-        dateOf(site::secondsOf(today) - CivilLimits::secondsPerDay);
+    const timekeeping::CivilTime today = dateOf(now + zone.offsetAt(now));
+    const timekeeping::CivilTime yesterday =
+        dateOf(timekeeping::secondsOf(today) - CivilLimits::secondsPerDay);
     const site::Span before = noonToNoon(yesterday, zone);
     if (double(now) < before.to) {
         const auto night = site::nightWithin(site, before.from, before.to);
@@ -147,8 +147,10 @@ SiteRequestReading readSiteRequest(const SiteOptionTexts& texts, const SiteConte
         }
         // The tables know the years 0 to 9999 of UT: the night's noons must lie in them.
         const site::Span noons = noonToNoon(*request.night, *request.zone);
-        const auto earliest = double(site::secondsOf({CivilLimits::firstYear, 1, 1, 0, 0, 0}));
-        const auto latest = double(site::secondsOf({CivilLimits::lastYear, 12, 31, 23, 59, 59}));
+        const auto earliest =
+            double(timekeeping::secondsOf({CivilLimits::firstYear, 1, 1, 0, 0, 0}));
+        const auto latest =
+            double(timekeeping::secondsOf({CivilLimits::lastYear, 12, 31, 23, 59, 59}));
         if (noons.from < earliest || noons.to > latest) {
             return refusal("--night: the night of " + std::string(*texts.night) +
                            " reaches outside the years 0 to 9999 (UT)");
@@ -185,8 +187,8 @@ RangeReading readRange(std::optional<std::string_view> from, std::optional<std::
         return RangeReading{std::nullopt,
                             "--to is missing: give the last moment, as --to 2025-01-17T00:00"};
     }
-    const std::int64_t earliest = site::secondsOf({CivilLimits::firstYear, 1, 1, 0, 0, 0});
-    const std::int64_t latest = site::secondsOf({CivilLimits::lastYear, 12, 31, 23, 59, 59});
+    const std::int64_t earliest = timekeeping::secondsOf({CivilLimits::firstYear, 1, 1, 0, 0, 0});
+    const std::int64_t latest = timekeeping::secondsOf({CivilLimits::lastYear, 12, 31, 23, 59, 59});
     if (lastIsDayEnd) {
         last = std::min(last, latest);
     }

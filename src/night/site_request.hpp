@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "site/civil_time.hpp"
+#include "time/civil_time.hpp"
 #include "site/crossing_search.hpp"
 #include "site/site.hpp"
 #include "site/time_zone.hpp"
@@ -16,7 +16,7 @@ namespace vantrill::night {
 struct SiteRequest {
     std::optional<site::Site> site;         // --site
     std::optional<site::TimeZone> zone;     // --zone, or the system's with --site
-    std::optional<site::CivilTime> night;   // --night: the local date of the evening
+    std::optional<timekeeping::CivilTime> night;   // --night: the local date of the evening
     double minAltitude = 20;                // --min-altitude, degrees, Mars observed
     double sunBelow = -12;                  // --sun-below, degrees, the Sun geometric
     bool all = false;                       // --all: every elongation, not only the visible

@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "site/civil_time.hpp"
+#include "time/civil_time.hpp"
+#include "time/gregorian_calendar.hpp"
 
 namespace vantrill::site {
 
 namespace {
 
-using L = CivilLimits;
+using L = timekeeping::CivilLimits;
 
 struct Fields {
     std::string_view rest;
@@ -85,7 +86,7 @@ MomentTextReading readMomentText(std::string_view text, const TimeZone& zone,
                                  "' is not a moment: give now, a date as 2025-01-16, or a time "
                                  "as 2025-01-16T21:30, 2025-01-16T21:30Z or 2025-01-16T21:30+01:00";
     Fields fields{text};
-    CivilTime time;
+    timekeeping::CivilTime time;
     const auto year = fields.digits(4);
     const auto month = fields.take('-') ? fields.digits(2) : std::nullopt;
     const auto day = month && fields.take('-') ? fields.digits(2) : std::nullopt;
@@ -96,11 +97,11 @@ MomentTextReading readMomentText(std::string_view text, const TimeZone& zone,
     time.month = *month;
     time.day = *day;
     if (time.month < 1 || time.month > 12 || time.day < 1 ||
-        time.day > daysInMonth(time.year, time.month)) {
+        time.day > timekeeping::daysInGregorianMonth(time.year, time.month)) {
         return refusal("'" + shown + "' is not a date of the calendar");
     }
     if (fields.rest.empty()) {
-        const std::int64_t start = secondsOf(time);
+        const std::int64_t start = timekeeping::secondsOf(time);
         const auto from = momentOfLocal(start, zone, true);
         const auto to = momentOfLocal(start + L::secondsPerDay, zone, true);
         return MomentTextReading{MomentText{*from, *to}, {}};
@@ -128,7 +129,7 @@ MomentTextReading readMomentText(std::string_view text, const TimeZone& zone,
         time.second >= minutesPerHour) {
         return refusal("'" + shown + "' is not a time of day: hours 00..23, minutes and seconds 00..59");
     }
-    const std::int64_t clock = secondsOf(time);
+    const std::int64_t clock = timekeeping::secondsOf(time);
     if (!fields.rest.empty()) {
         const auto offset = offsetSuffix(fields.rest);
         if (!offset) {
@@ -156,7 +157,7 @@ std::string formatOffset(int offsetSeconds) {
 std::string formatLocal(std::int64_t utSeconds, const TimeZone& zone, bool withSeconds,
                         bool withOffset) {
     const int offset = zone.offsetAt(utSeconds);
-    const CivilTime time = civilTimeOf(utSeconds + offset);
+    const timekeeping::CivilTime time = timekeeping::civilTimeOf(utSeconds + offset);
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d", time.year, time.month, time.day,
                   time.hour, time.minute);

@@ -2,13 +2,14 @@
 
 #include <cctype>
 
-#include "site/civil_time.hpp"
+#include "time/civil_time.hpp"
+#include "time/gregorian_calendar.hpp"
 
 namespace vantrill::site {
 
 namespace {
 
-using L = CivilLimits;
+using L = timekeeping::CivilLimits;
 
 // A cursor over the rule's text.
 struct RuleText {
@@ -131,21 +132,23 @@ std::int64_t dateInYear(const RuleDate& date, int year) {
     std::int64_t days = 0;
     switch (date.kind) {
         case RuleDate::Kind::julianNoLeap: {
-            const bool leap = daysInMonth(year, 2) == 29;
+            const bool leap = timekeeping::daysInGregorianMonth(year, 2) == 29;
             constexpr int lastOfFebruary = 59;
-            days = daysFromCivil(year, 1, 1) + date.day - 1 + (leap && date.day > lastOfFebruary);
+            days = timekeeping::daysFromCivil(year, 1, 1) + date.day - 1 +
+                   (leap && date.day > lastOfFebruary);
             break;
         }
         case RuleDate::Kind::zeroBased:
-            days = daysFromCivil(year, 1, 1) + date.day;
+            days = timekeeping::daysFromCivil(year, 1, 1) + date.day;
             break;
         case RuleDate::Kind::monthWeekDay: {
-            const std::int64_t first = daysFromCivil(year, date.month, 1);
-            const int firstWeekday = weekdayOf(first);
+            const std::int64_t first = timekeeping::daysFromCivil(year, date.month, 1);
+            const int firstWeekday = timekeeping::weekdayOf(first);
             std::int64_t day = first + (date.day - firstWeekday + 7) % 7 + (date.week - 1) * 7;
             constexpr int lastWeek = 5;
             if (date.week == lastWeek) {
-                const std::int64_t end = first + daysInMonth(year, date.month);
+                const std::int64_t end =
+                    first + timekeeping::daysInGregorianMonth(year, date.month);
                 while (day >= end) {
                     day -= 7;
                 }
@@ -204,7 +207,7 @@ const ZonePeriod& periodUnderRule(const PosixZoneRule& rule, std::int64_t utSeco
     if (!rule.daylight) {
         return rule.standard;
     }
-    const int year = civilTimeOf(utSeconds + rule.standard.offsetSeconds).year;
+    const int year = timekeeping::civilTimeOf(utSeconds + rule.standard.offsetSeconds).year;
     const std::int64_t start =
         dateInYear(rule.start, year) + rule.start.timeOfDay - rule.standard.offsetSeconds;
     const std::int64_t end =

@@ -7,13 +7,13 @@
 #include <iterator>
 #include <set>
 
-#include "site/civil_time.hpp"
+#include "time/civil_time.hpp"
 
 namespace vantrill::site {
 
 namespace {
 
-using L = CivilLimits;
+using L = timekeeping::CivilLimits;
 
 // The big-endian fields of a TZif file (RFC 8536).
 struct TzifReader {

@@ -17,8 +17,8 @@ struct DayScale {
     static constexpr double pixelsPerDiameter = 18;
 };
 
-constexpr std::int64_t secondsPerDay = MomentLimits::secondsPerDay;
-constexpr double secondsPerHour = MomentLimits::secondsPerHour;
+constexpr std::int64_t secondsPerDay = timekeeping::CivilLimits::secondsPerDay;
+constexpr double secondsPerHour = timekeeping::CivilLimits::secondsPerHour;
 
 std::int64_t dayOf(UtMoment moment) {
     const std::int64_t quotient = moment.seconds / secondsPerDay;

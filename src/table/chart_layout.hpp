@@ -28,7 +28,8 @@ struct ChartPanel {
 class ChartLayout {
 public:
     // Ranges longer than this are laid out one day to a panel.
-    static constexpr std::int64_t longestColumnSeconds = 2 * MomentLimits::secondsPerDay;
+    static constexpr std::int64_t longestColumnSeconds =
+        2 * timekeeping::CivilLimits::secondsPerDay;
     static constexpr double halfWidthDiameters = 4.5;  // either side of Mars' centre
     static constexpr int daysPerRow = 7;
 

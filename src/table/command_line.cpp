@@ -96,9 +96,9 @@ std::string withThousands(std::int64_t count) {
 std::string stepOfAtLeast(std::int64_t seconds) {
     constexpr std::array<std::pair<std::int64_t, char>, 4> units{{
         {1, 's'},
-        {MomentLimits::secondsPerMinute, 'm'},
-        {MomentLimits::secondsPerHour, 'h'},
-        {MomentLimits::secondsPerDay, 'd'},
+        {timekeeping::CivilLimits::secondsPerMinute, 'm'},
+        {timekeeping::CivilLimits::secondsPerHour, 'h'},
+        {timekeeping::CivilLimits::secondsPerDay, 'd'},
     }};
     std::size_t unit = 0;
     while (unit + 1 < units.size() && seconds > 59 * units[unit].first) {
@@ -276,7 +276,7 @@ std::optional<std::string> readRequest(const GivenOptions& given, const SiteCont
         }
         if (request.format == OutputFormat::svg) {
             return "--step does not apply to the svg chart, which samples the moons every " +
-                   std::to_string(chartSampleSeconds / MomentLimits::secondsPerMinute) +
+                   std::to_string(chartSampleSeconds / timekeeping::CivilLimits::secondsPerMinute) +
                    " minutes itself; leave out --step";
         }
         const StepReading reading = readTimeStep(*step.value);
@@ -299,7 +299,8 @@ std::optional<std::string> sizeProblem(const TableRequest& request) {
     if (request.format == OutputFormat::svg) {
         const std::int64_t points = chartPointCount(request.from, request.to);
         if (points > limit) {
-            const std::int64_t days = limit / 2 * chartSampleSeconds / MomentLimits::secondsPerDay;
+            const std::int64_t days =
+                limit / 2 * chartSampleSeconds / timekeeping::CivilLimits::secondsPerDay;
             return "the chart of this range would have " + withThousands(points) +
                    " points, more than the " + withThousands(limit) +
                    " a chart may have; ask for a range of at most " + std::to_string(days) +

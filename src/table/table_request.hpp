@@ -31,8 +31,8 @@ struct RequestLimits {
 
 // Whether the moments of the rows need their seconds to be told apart.
 inline bool momentsNeedSeconds(const TableRequest& request) {
-    return request.from.seconds % MomentLimits::secondsPerMinute != 0 ||
-           request.stepSeconds % MomentLimits::secondsPerMinute != 0;
+    return request.from.seconds % timekeeping::CivilLimits::secondsPerMinute != 0 ||
+           request.stepSeconds % timekeeping::CivilLimits::secondsPerMinute != 0;
 }
 
 // The number of rows from request.from to request.to in steps of

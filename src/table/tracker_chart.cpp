@@ -55,7 +55,7 @@ std::string twoDigits(int value) {
 }
 
 std::string timeOfDay(UtMoment moment) {
-    const CalendarMoment c = calendarMomentOf(moment);
+    const timekeeping::CivilTime c = timekeeping::civilTimeOf(moment.seconds);
     return twoDigits(c.hour) + ":" + twoDigits(c.minute);
 }
 
@@ -134,8 +134,8 @@ private:
 };
 
 void writeHeading(const TableRequest& request, const ChartLayout& layout, std::ostream& out) {
-    const bool seconds = request.from.seconds % MomentLimits::secondsPerMinute != 0 ||
-                         request.to.seconds % MomentLimits::secondsPerMinute != 0;
+    const bool seconds = request.from.seconds % timekeeping::CivilLimits::secondsPerMinute != 0 ||
+                         request.to.seconds % timekeeping::CivilLimits::secondsPerMinute != 0;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << number(layout.width())
         << "\" height=\"" << number(layout.height()) << "\" viewBox=\"0 0 "
@@ -202,7 +202,7 @@ void writeColumnFrame(const TableRequest& request, const ChartLayout& layout,
     writeText(out, "", left, panel.top - 26, "start", "\u2190 west");
     writeText(out, "", right, panel.top - 26, "end", "east \u2192");
     out << '\n';
-    const std::int64_t hour = MomentLimits::secondsPerHour;
+    const std::int64_t hour = timekeeping::CivilLimits::secondsPerHour;
     std::int64_t tick = request.from.seconds - ((request.from.seconds % hour) + hour) % hour;
     if (tick < request.from.seconds) {
         tick += hour;
@@ -210,7 +210,7 @@ void writeColumnFrame(const TableRequest& request, const ChartLayout& layout,
     bool first = true;
     for (; tick <= request.to.seconds; tick += hour) {
         const UtMoment moment{tick};
-        const bool midnight = calendarMomentOf(moment).hour == 0;
+        const bool midnight = timekeeping::civilTimeOf(moment.seconds).hour == 0;
         const double y = layout.point(panel, moment, 0).y;
         writeHourLine(out, midnight ? "day" : "hour", left, right, y);
         writeText(out, "", left - 8, y + 4, "end", timeOfDay(moment));

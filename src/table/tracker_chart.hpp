@@ -18,7 +18,7 @@ using namespace night;
 // step of UT and at both ends of the range: Phobos, the faster moon, moves
 // through less than 2 degrees of its orbit in it, so the curves follow the
 // motion to well under a pixel whatever the range.
-inline constexpr std::int64_t chartSampleSeconds = 2 * MomentLimits::secondsPerMinute;
+inline constexpr std::int64_t chartSampleSeconds = 2 * timekeeping::CivilLimits::secondsPerMinute;
 
 // The points of both curves of the chart of a range: what limits its size.
 std::int64_t chartPointCount(UtMoment from, UtMoment to);

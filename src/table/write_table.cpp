@@ -53,8 +53,8 @@ void writeNight(const TableRequest& request, std::ostream& out) {
     }
     // The chart runs from an hour before sunset to an hour after sunrise,
     // within the local noons; from noon to noon in the polar day and night.
-    constexpr double hour = double(MomentLimits::secondsPerHour);
-    constexpr double minute = double(MomentLimits::secondsPerMinute);
+    constexpr double hour = double(timekeeping::CivilLimits::secondsPerHour);
+    constexpr double minute = double(timekeeping::CivilLimits::secondsPerMinute);
     site::Span span = plan.searched;
     if (plan.night && (plan.night->from > span.from || plan.night->to < span.to)) {
         span.from = std::fmax(span.from, std::floor((plan.night->from - hour) / minute) * minute);

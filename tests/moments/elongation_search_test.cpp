@@ -96,7 +96,7 @@ TEST_F(ElongationSearchTest, FindsWhatAScanOfEveryMinuteFinds) {
                             "2099-12-28T00:00"};
     for (const char* start : starts) {
         const UtMoment from = at(start);
-        const UtMoment to{from.seconds + 3 * MomentLimits::secondsPerDay};
+        const UtMoment to{from.seconds + 3 * timekeeping::CivilLimits::secondsPerDay};
         for (const ElongationKind kind : {ElongationKind::separation, ElongationKind::eastWest}) {
             const std::vector<Found> expected = scanEveryMinute(from, to, kind);
             EXPECT_EQ(search(from, to, kind), expected) << start;
@@ -112,7 +112,7 @@ TEST_F(ElongationSearchTest, EachKindIsTheGreatestOfItsOwnMeasureAndTheyDifferIn
     // against the other listing's minute of the same elongation.
     for (const char* start : {"2003-08-26T00:00", "2020-10-12T00:00"}) {
         const UtMoment from = at(start);
-        const UtMoment to{from.seconds + 2 * MomentLimits::secondsPerDay};
+        const UtMoment to{from.seconds + 2 * timekeeping::CivilLimits::secondsPerDay};
         const std::vector<Found> separation = search(from, to, ElongationKind::separation);
         const std::vector<Found> eastWest = search(from, to, ElongationKind::eastWest);
         std::int64_t largestGap = 0;
@@ -149,7 +149,7 @@ TEST_F(ElongationSearchTest, EachKindIsTheGreatestOfItsOwnMeasureAndTheyDifferIn
 
 TEST_F(ElongationSearchTest, ReportsTwoElongationsAnOrbitOnAlternateSides) {
     const UtMoment from = at("2099-06-01T00:00");
-    const UtMoment to{from.seconds + 10 * MomentLimits::secondsPerDay};
+    const UtMoment to{from.seconds + 10 * timekeeping::CivilLimits::secondsPerDay};
     for (const Moon moon : {Moon::phobos, Moon::deimos}) {
         const ephemeris::MoonElements& elements =
             moon == Moon::phobos ? ephemeris::phobosElements : ephemeris::deimosElements;

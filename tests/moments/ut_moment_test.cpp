@@ -54,37 +54,13 @@ TEST(UtMoment, ReadsTheIsoFormsAndRefusesAnythingElse) {
     }
 }
 
-TEST(UtMoment, CountsSecondsOnTheGregorianCalendar) {
-    struct Case {
-        CalendarMoment calendar;
-        std::int64_t seconds;
-    };
-    const Case cases[] = {
-        {{1970, 1, 1, 0, 0, 0}, 0},
-        {{1969, 12, 31, 23, 59, 59}, -1},
-        {{2000, 3, 1, 0, 0, 0}, 951868800},   // after the leap day of a 400th year
-        {{1900, 3, 1, 0, 0, 0}, -2203891200}, // 1900 has no February 29
-        {{2025, 1, 16, 12, 34, 56}, 1737030896},
-        {{0, 1, 1, 0, 0, 0}, -62167219200},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(utMomentOf(c.calendar).seconds, c.seconds) << c.seconds;
-        const CalendarMoment back = calendarMomentOf(UtMoment{c.seconds});
-        EXPECT_EQ(back.year, c.calendar.year);
-        EXPECT_EQ(back.month, c.calendar.month);
-        EXPECT_EQ(back.day, c.calendar.day);
-        EXPECT_EQ(back.hour, c.calendar.hour);
-        EXPECT_EQ(back.minute, c.calendar.minute);
-        EXPECT_EQ(back.second, c.calendar.second);
-    }
-}
-
 TEST(UtMoment, EveryDayFrom1899To2101FollowsTheDayBefore) {
-    CalendarMoment previous = calendarMomentOf(utMomentOf({1899, 12, 31, 0, 0, 0}));
-    const std::int64_t day = MomentLimits::secondsPerDay;
-    for (std::int64_t s = utMomentOf({1900, 1, 1, 0, 0, 0}).seconds;
-         s <= utMomentOf({2101, 1, 1, 0, 0, 0}).seconds; s += day) {
-        const CalendarMoment c = calendarMomentOf(UtMoment{s});
+    timekeeping::CivilTime previous =
+        timekeeping::civilTimeOf(timekeeping::secondsOf({1899, 12, 31, 0, 0, 0}));
+    const std::int64_t day = timekeeping::CivilLimits::secondsPerDay;
+    for (std::int64_t s = timekeeping::secondsOf({1900, 1, 1, 0, 0, 0});
+         s <= timekeeping::secondsOf({2101, 1, 1, 0, 0, 0}); s += day) {
+        const timekeeping::CivilTime c = timekeeping::civilTimeOf(s);
         const bool nextDay = c.year == previous.year && c.month == previous.month &&
                              c.day == previous.day + 1;
         const bool nextMonth = c.day == 1 && ((c.month == previous.month + 1 && c.year == previous.year) ||

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "night/night_plan.hpp"
-#include "site/civil_time.hpp"
+#include "time/civil_time.hpp"
 #include "site/site_sky.hpp"
 
 namespace vantrill::night {
 namespace {
 
 SiteRequest requestFor(double latitude, double longitude, double height, const char* zone,
-                       site::CivilTime night) {
+                       timekeeping::CivilTime night) {
     SiteRequest request;
     request.site = site::Site{latitude, longitude, height};
     request.zone = *site::readZone(zone, site::systemZoneinfoFolder).zone;
@@ -44,8 +44,8 @@ TEST(NightPlan, BerlinAtTheOppositionOf2025) {
     ASSERT_EQ(plan.windows.size(), 1u);
     EXPECT_NEAR(plan.windows[0].from, 1737047880.0, 90);
     // Local noon to noon in CET.
-    EXPECT_EQ(plan.searched.from, double(site::secondsOf({2025, 1, 16, 11, 0, 0})));
-    EXPECT_EQ(plan.searched.to, double(site::secondsOf({2025, 1, 17, 11, 0, 0})));
+    EXPECT_EQ(plan.searched.from, double(timekeeping::secondsOf({2025, 1, 16, 11, 0, 0})));
+    EXPECT_EQ(plan.searched.to, double(timekeeping::secondsOf({2025, 1, 17, 11, 0, 0})));
     // Phobos' elongations come every 3.8 hours, Deimos' every 15: in a
     // window of 13 hours, three or four and one or two.
     int phobos = 0, deimos = 0;

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "night/site_request.hpp"
-#include "site/civil_time.hpp"
+#include "time/civil_time.hpp"
 
 namespace vantrill::night {
 namespace {
 
 std::int64_t ut(int year, int month, int day, int hour, int minute) {
-    return site::secondsOf({year, month, day, hour, minute, 0});
+    return timekeeping::secondsOf({year, month, day, hour, minute, 0});
 }
 
 SiteRequest read(const SiteOptionTexts& texts, std::int64_t now = 0) {

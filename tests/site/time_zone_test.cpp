@@ -8,7 +8,7 @@
 #include <ctime>
 #include <string>
 
-#include "site/civil_time.hpp"
+#include "time/civil_time.hpp"
 #include "site/moment_text.hpp"
 #include "site/time_zone.hpp"
 
@@ -22,7 +22,7 @@ TimeZone zoneNamed(const std::string& name) {
 }
 
 std::int64_t ut(int year, int month, int day, int hour, int minute) {
-    return secondsOf(CivilTime{year, month, day, hour, minute, 0});
+    return timekeeping::secondsOf(timekeeping::CivilTime{year, month, day, hour, minute, 0});
 }
 
 // The C library's offset of the zone, through TZ: this test process only.
@@ -72,7 +72,7 @@ TEST(TimeZone, ANightAcrossTheChangesOfDaylightSavingTime) {
     EXPECT_EQ(readMomentText("2026-03-29T03:30", berlin, 0).read->moment, ut(2026, 3, 29, 1, 30));
     EXPECT_EQ(readMomentText("2026-03-29T01:30", berlin, 0).read->moment, ut(2026, 3, 29, 0, 30));
     // 2026-10-25: 02:30 comes twice; the earlier, in CEST, is taken.
-    EXPECT_EQ(berlin.momentsReading(secondsOf({2026, 10, 25, 2, 30, 0})).size(), 2u);
+    EXPECT_EQ(berlin.momentsReading(timekeeping::secondsOf({2026, 10, 25, 2, 30, 0})).size(), 2u);
     EXPECT_EQ(readMomentText("2026-10-25T02:30", berlin, 0).read->moment, ut(2026, 10, 25, 0, 30));
     // That night's local day is 25 hours long.
     const auto day = readMomentText("2026-10-25", berlin, 0).read;

@@ -202,8 +202,8 @@ std::string accuracyReport(const std::vector<ReferenceMoment>& reference,
         reference.begin(), reference.end(),
         [](const ReferenceMoment& a, const ReferenceMoment& b) { return a.moment < b.moment; });
     out << "The model's figures against what modern ephemerides give for " << reference.size()
-        << " moments from " << calendarMomentOf(first->moment).year << " to "
-        << calendarMomentOf(last->moment).year
+        << " moments from " << timekeeping::civilTimeOf(first->moment.seconds).year << " to "
+        << timekeeping::civilTimeOf(last->moment.seconds).year
         << " (`tests/data/reference/`, whose README says how they were made). The errors are "
            "those of the unrounded figures; the panel's rounding to whole degrees and "
            "arcseconds adds up to half a unit more.\n\n";

@@ -26,7 +26,7 @@ const std::string degree = "\xC2\xB0";
 
 struct PanelMoment {
     const char* name;  // the snapshot's name
-    CalendarMoment moment;
+    timekeeping::CivilTime moment;
     const char* why;
 };
 
@@ -46,7 +46,7 @@ constexpr std::array<PanelMoment, 6> moments{{
 std::string momentsScript() {
     std::string script = "x";
     for (std::size_t i = 0; i < moments.size(); ++i) {
-        const CalendarMoment& m = moments[i].moment;
+        const timekeeping::CivilTime& m = moments[i].moment;
         if (i > 0) script += "t";
         for (int field : {m.year, m.month, m.day, m.hour, m.minute}) {
             script += std::to_string(field) + "\n";
@@ -139,9 +139,9 @@ protected:
     }
     static void TearDownTestSuite() { delete run; }
 
-    static FigureTexts tableTexts(const CalendarMoment& moment) {
+    static FigureTexts tableTexts(const timekeeping::CivilTime& moment) {
         MomentPositions positions;
-        computeMomentPositions(utMomentOf(moment), positions);
+        computeMomentPositions(UtMoment{timekeeping::secondsOf(moment)}, positions);
         return figureTextsOf(positions);
     }
 
@@ -153,7 +153,7 @@ TEST_F(TableMatchesPanel, EveryMomentWasDrawn) {
     for (const PanelMoment& m : moments) {
         ASSERT_TRUE(run->snaps.contains(m.name)) << m.name;
         const Snapshot& shot = run->snap(m.name);
-        const CalendarMoment& c = m.moment;
+        const timekeeping::CivilTime& c = m.moment;
         EXPECT_EQ(trimmed(cells(shot, 1, 1, 40)),
                   "Time:  " + std::to_string(c.hour) + "  h   " + std::to_string(c.minute) + "  m  U.T.")
             << m.name;
@@ -180,7 +180,7 @@ TEST_F(TableMatchesPanel, TableFiguresAreThePanelsFigures) {
 // table's own figures, so a moment that stops showing it is noticed.
 TEST_F(TableMatchesPanel, MomentsShowWhatTheyWereChosenFor) {
     MomentPositions close;
-    computeMomentPositions(utMomentOf(moments[0].moment), close);
+    computeMomentPositions(UtMoment{timekeeping::secondsOf(moments[0].moment)}, close);
     EXPECT_LT(close.sky.mars.distance, 0.38f);
 
     const FigureTexts sides = tableTexts(moments[1].moment);

@@ -1,15 +1,9 @@
-#include "site/civil_time.hpp"
+#include "time/civil_time.hpp"
 
 #include "numeric/integer_division.hpp"
 #include "time/gregorian_calendar.hpp"
 
-namespace vantrill::site {
-
-std::int64_t daysFromCivil(int year, int month, int day) {
-    return timekeeping::daysFromCivil(year, month, day);
-}
-
-int daysInMonth(int year, int month) { return timekeeping::daysInGregorianMonth(year, month); }
+namespace vantrill::timekeeping {
 
 std::int64_t secondsOf(const CivilTime& time) {
     using L = CivilLimits;
@@ -21,7 +15,7 @@ CivilTime civilTimeOf(std::int64_t seconds) {
     using L = CivilLimits;
     const std::int64_t days = numeric::floorDivide(seconds, L::secondsPerDay);
     const std::int64_t ofDay = seconds - days * L::secondsPerDay;
-    const timekeeping::GregorianDate date = timekeeping::civilFromDays(days);
+    const GregorianDate date = civilFromDays(days);
     CivilTime time;
     time.day = date.day;
     time.month = date.month;
@@ -38,4 +32,4 @@ int weekdayOf(std::int64_t days) {
     return static_cast<int>(weekday < 0 ? weekday + 7 : weekday);
 }
 
-}  // namespace vantrill::site
+}  // namespace vantrill::timekeeping

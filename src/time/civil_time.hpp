@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace vantrill::site {
+namespace vantrill::timekeeping {
 
 struct CivilTime {
     int year = 1970;
@@ -23,13 +23,6 @@ struct CivilLimits {
     static constexpr std::int64_t secondsPerDay = 86400;
 };
 
-// Days from 1970-01-01 to the date, negative before it. Any year; month
-// 1..12, day 1..31 (not checked against the month's length).
-std::int64_t daysFromCivil(int year, int month, int day);
-
-// The number of days of the month in the year.
-int daysInMonth(int year, int month);
-
 // The seconds from 1970-01-01T00:00 to the time.
 std::int64_t secondsOf(const CivilTime& time);
 
@@ -40,4 +33,4 @@ CivilTime civilTimeOf(std::int64_t seconds);
 // The day of the week, 0 = Sunday, of the day so many days from 1970-01-01.
 int weekdayOf(std::int64_t days);
 
-}  // namespace vantrill::site
+}  // namespace vantrill::timekeeping
