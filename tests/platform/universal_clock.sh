@@ -3,7 +3,8 @@
 # local time zone: the program runs on the script display with no clock
 # setting and TZ set to zones far from Greenwich, and the five values it
 # offers must be the date and time that `date -u` gives (read just before
-# and just after the run, so a minute that ticks over in between is taken).
+# and a second after the run, so a minute that ticks over in between, or
+# that the rounding of the seconds reaches first, is taken).
 #
 #   universal_clock.sh VANTRILL
 set -eu
@@ -24,7 +25,9 @@ offered() {
     ' "$1"
 }
 # What the clock gives in Universal Time, written as the entries write it.
-universal_now() { date -u '+%Y %m %d %H %M' | awk '{ print $1 + 0, $2 + 0, $3 + 0, $4 + 0, $5 + 0 }'; }
+# The program rounds the seconds to the nearest one, so the minute it shows
+# can lead the clock's by up to half a second: `date -u -d '+1 second'`.
+universal_now() { date -u "$@" '+%Y %m %d %H %M' | awk '{ print $1 + 0, $2 + 0, $3 + 0, $4 + 0, $5 + 0 }'; }
 
 failures=0
 # Fourteen hours east (a POSIX zone, needing no time zone files), twelve
@@ -37,7 +40,7 @@ for zone in XST-14 YST+12 America/New_York; do
     printf '%s' '{enter}{enter}{enter}{enter}{enter}{enter}' |
         env -u VANTRILL_CLOCK -u VANTRILL_SNAP_DIR TZ="$zone" VANTRILL_DISPLAY=script "$program" \
             >"$work/screen.txt"
-    after=$(universal_now)
+    after=$(universal_now -d '+1 second')
     local_hour=$(TZ="$zone" date '+%H' | awk '{ print $1 + 0 }')
     got=$(offered "$work/screen.txt")
     if [ "$got" = "$before" ] || [ "$got" = "$after" ]; then
