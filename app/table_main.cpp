@@ -49,7 +49,7 @@ void writeAction(const vantrill::table::CommandLine& line) {
         if (showsProgress()) {
             progress.emplace(std::cerr, std::string(programName), line.request.from,
                              line.request.to);
-            reached = [&progress](vantrill::table::UtMoment moment) { progress->reach(moment); };
+            reached = [&progress](vantrill::moments::UtMoment moment) { progress->reach(moment); };
         }
         try {
             vantrill::table::writeRequested(line.request, std::cout, reached);
@@ -78,7 +78,7 @@ int main(int argc, char** argv) try {
     using vantrill::table::CommandLine;
     std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const vantrill::table::SiteContext context{
+    const vantrill::night::SiteContext context{
         std::getenv("TZ"), std::chrono::duration_cast<std::chrono::seconds>(
                                std::chrono::system_clock::now().time_since_epoch())
                                .count()};

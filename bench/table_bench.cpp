@@ -35,19 +35,19 @@ struct BenchSpans {
     static constexpr std::int64_t minutesCycled = 1440;  // moments the row benchmarks go through
 };
 
-table::UtMoment startMoment() { return table::UtMoment{timekeeping::secondsOf(BenchSpans::start)}; }
+moments::UtMoment startMoment() { return moments::UtMoment{timekeeping::secondsOf(BenchSpans::start)}; }
 
 // The moment of the i-th iteration: a new minute each time, through a day.
-table::UtMoment momentOf(std::int64_t iteration) {
+moments::UtMoment momentOf(std::int64_t iteration) {
     return {startMoment().seconds +
             iteration % BenchSpans::minutesCycled * timekeeping::CivilLimits::secondsPerMinute};
 }
 
 void oneComputation(benchmark::State& bench) {
-    table::MomentPositions positions;
+    moments::MomentPositions positions;
     std::int64_t iteration = 0;
     for (auto _ : bench) {
-        table::computeMomentPositions(momentOf(iteration++), positions);
+        moments::computeMomentPositions(momentOf(iteration++), positions);
         benchmark::DoNotOptimize(positions);
         benchmark::ClobberMemory();
     }
@@ -55,20 +55,20 @@ void oneComputation(benchmark::State& bench) {
 BENCHMARK(oneComputation);
 
 // A row of the format: its computation and its line.
-void oneRow(benchmark::State& bench, table::OutputFormat format) {
+void oneRow(benchmark::State& bench, moments::OutputFormat format) {
     DiscardingBuffer discard;
     std::ostream out(&discard);
     const auto writer = table::makeRowWriter(format, false, out);
-    table::MomentPositions positions;
+    moments::MomentPositions positions;
     std::int64_t iteration = 0;
     for (auto _ : bench) {
-        table::computeMomentPositions(momentOf(iteration++), positions);
+        moments::computeMomentPositions(momentOf(iteration++), positions);
         writer->writeRow(positions);
     }
 }
-BENCHMARK_CAPTURE(oneRow, text, table::OutputFormat::text);
-BENCHMARK_CAPTURE(oneRow, csv, table::OutputFormat::csv);
-BENCHMARK_CAPTURE(oneRow, json, table::OutputFormat::json);
+BENCHMARK_CAPTURE(oneRow, text, moments::OutputFormat::text);
+BENCHMARK_CAPTURE(oneRow, csv, moments::OutputFormat::csv);
+BENCHMARK_CAPTURE(oneRow, json, moments::OutputFormat::json);
 
 void minuteTableAsText(benchmark::State& bench) {
     table::TableRequest request;
@@ -76,7 +76,7 @@ void minuteTableAsText(benchmark::State& bench) {
     request.to = {request.from.seconds +
                   BenchSpans::tableDays * timekeeping::CivilLimits::secondsPerDay};
     request.stepSeconds = timekeeping::CivilLimits::secondsPerMinute;
-    request.format = table::OutputFormat::text;
+    request.format = moments::OutputFormat::text;
     const std::int64_t rows = table::rowCount(request);
 
     DiscardingBuffer discard;
@@ -89,21 +89,21 @@ void minuteTableAsText(benchmark::State& bench) {
 }
 BENCHMARK(minuteTableAsText)->Unit(benchmark::kMillisecond);
 
-void elongationsThroughAYear(benchmark::State& bench, table::ElongationKind kind) {
-    const table::UtMoment from = startMoment();
-    const table::UtMoment to{from.seconds +
+void elongationsThroughAYear(benchmark::State& bench, moments::ElongationKind kind) {
+    const moments::UtMoment from = startMoment();
+    const moments::UtMoment to{from.seconds +
                              BenchSpans::elongationDays * timekeeping::CivilLimits::secondsPerDay};
     std::int64_t found = 0;
     for (auto _ : bench) {
         found = 0;
-        table::findElongations(from, to, kind, [&found](const table::Elongation&) { ++found; });
+        moments::findElongations(from, to, kind, [&found](const moments::Elongation&) { ++found; });
         benchmark::DoNotOptimize(found);
     }
     bench.counters["elongations"] = static_cast<double>(found);
 }
-BENCHMARK_CAPTURE(elongationsThroughAYear, separation, table::ElongationKind::separation)
+BENCHMARK_CAPTURE(elongationsThroughAYear, separation, moments::ElongationKind::separation)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(elongationsThroughAYear, eastWest, table::ElongationKind::eastWest)
+BENCHMARK_CAPTURE(elongationsThroughAYear, eastWest, moments::ElongationKind::eastWest)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

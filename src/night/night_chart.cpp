@@ -72,7 +72,7 @@ struct Sample {
     std::array<ephemeris::MoonState, 2> state;
 };
 
-double eastOffsetInDiameters(const MomentPositions& positions, Moon moon) {
+double eastOffsetInDiameters(const moments::MomentPositions& positions, moments::Moon moon) {
     const ephemeris::MoonPosition& position = positions.moon(moon);
     const double diameter =
         double(ephemeris::bodyConstants.marsDiameterAt1Au) / double(positions.sky.mars.distance);
@@ -81,14 +81,14 @@ double eastOffsetInDiameters(const MomentPositions& positions, Moon moon) {
 
 std::vector<Sample> samplesOf(const site::Span& span, const site::Site& site) {
     std::vector<Sample> samples;
-    MomentPositions positions;
+    moments::MomentPositions positions;
     const auto from = static_cast<std::int64_t>(span.from);
     const auto to = static_cast<std::int64_t>(span.to);
     for (std::int64_t t = from; t <= to; t += NightLayout::sampleSeconds) {
-        computeMomentPositions(UtMoment{t}, positions);
+        moments::computeMomentPositions(moments::UtMoment{t}, positions);
         const site::SiteSky sky = site::siteSkyAt(site, double(t));
         Sample sample{t, sky.sunAltitude, sky.marsAltitude, {}, {}};
-        for (const Moon moon : {Moon::phobos, Moon::deimos}) {
+        for (const moments::Moon moon : {moments::Moon::phobos, moments::Moon::deimos}) {
             const auto i = static_cast<std::size_t>(moon);
             sample.eastOffset[i] = eastOffsetInDiameters(positions, moon);
             sample.state[i] = moonStateOf(positions, moon);
@@ -187,9 +187,9 @@ public:
              << "\" height=\"" << number(bottom - NightLayout::top) << "\"/>\n";
     }
 
-    void curve(const std::vector<Sample>& samples, Moon moon) {
+    void curve(const std::vector<Sample>& samples, moments::Moon moon) {
         const auto i = static_cast<std::size_t>(moon);
-        const char* name = moon == Moon::phobos ? "phobos" : "deimos";
+        const char* name = moon == moments::Moon::phobos ? "phobos" : "deimos";
         std::size_t start = 0;
         for (std::size_t k = 1; k < samples.size(); ++k) {
             const bool last = k + 1 == samples.size();
@@ -226,13 +226,13 @@ public:
     void marks(const std::vector<SeenElongation>& elongations) {
         const site::TimeZone& zone = *request_.zone;
         for (const SeenElongation& seen : elongations) {
-            const Elongation& e = seen.elongation;
+            const moments::Elongation& e = seen.elongation;
             const double x = xOf(eastOffsetInDiameters(e.positions, e.moon));
             const double y = yOf(double(e.positions.moment.seconds));
-            const char* name = e.moon == Moon::phobos ? "phobos" : "deimos";
+            const char* name = e.moon == moments::Moon::phobos ? "phobos" : "deimos";
             const std::string local = site::formatLocal(e.positions.moment.seconds, zone, false, false).substr(11);
             out_ << "<circle class=\"" << name << "-mark\" cx=\"" << number(x) << "\" cy=\"" << number(y)
-                 << "\" r=\"5\"><title>" << (e.moon == Moon::phobos ? "Phobos" : "Deimos") << " "
+                 << "\" r=\"5\"><title>" << (e.moon == moments::Moon::phobos ? "Phobos" : "Deimos") << " "
                  << local << ", Mars at " << number(seen.marsAltitude) << "\u00b0</title></circle>\n";
             const bool east = x > NightLayout::centreX;
             out_ << "<text x=\"" << number(east ? x + 8 : x - 8) << "\" y=\"" << number(y + 4) << "\""
@@ -248,16 +248,16 @@ private:
 
 // The visible greatest elongations inside the dark windows.
 std::vector<SeenElongation> visibleElongations(const std::vector<site::Span>& windows,
-                                               const site::Site& site, ElongationKind kind) {
+                                               const site::Site& site, moments::ElongationKind kind) {
     std::vector<SeenElongation> visible;
     constexpr double minute = double(CivilLimits::secondsPerMinute);
     for (const site::Span& window : windows) {
-        const UtMoment from{static_cast<std::int64_t>(std::ceil(window.from / minute)) * CivilLimits::secondsPerMinute};
-        const UtMoment to{static_cast<std::int64_t>(std::floor(window.to / minute)) * CivilLimits::secondsPerMinute};
+        const moments::UtMoment from{static_cast<std::int64_t>(std::ceil(window.from / minute)) * CivilLimits::secondsPerMinute};
+        const moments::UtMoment to{static_cast<std::int64_t>(std::floor(window.to / minute)) * CivilLimits::secondsPerMinute};
         if (to < from) {
             continue;
         }
-        findElongations(from, to, kind, [&](const Elongation& elongation) {
+        moments::findElongations(from, to, kind, [&](const moments::Elongation& elongation) {
             SeenElongation seen = seenElongation(elongation, site);
             if (isVisible(seen.state)) {
                 visible.push_back(seen);
@@ -269,7 +269,7 @@ std::vector<SeenElongation> visibleElongations(const std::vector<site::Span>& wi
 
 }  // namespace
 
-void writeNightChart(const site::Span& span, const SiteRequest& request, ElongationKind kind,
+void writeNightChart(const site::Span& span, const SiteRequest& request, moments::ElongationKind kind,
                      std::ostream& out) {
     const site::Site& site = *request.site;
     const std::vector<Sample> samples = samplesOf(span, site);
@@ -305,8 +305,8 @@ void writeNightChart(const site::Span& span, const SiteRequest& request, Elongat
     chart.hours(static_cast<std::int64_t>(span.to));
     chart.windows(windows);
     chart.disc(bottom);
-    chart.curve(samples, Moon::phobos);
-    chart.curve(samples, Moon::deimos);
+    chart.curve(samples, moments::Moon::phobos);
+    chart.curve(samples, moments::Moon::deimos);
     chart.altitude(samples, bottom);
     chart.marks(visibleElongations(windows, site, kind));
     out << "</svg>\n";

@@ -11,7 +11,6 @@
 
 namespace vantrill::night {
 
-using namespace moments;
 
 // Writes the chart of [span.from, span.to] (UT seconds, whole minutes) as an
 // SVG picture. Time runs down the page in the zone's local time; east is to
@@ -22,7 +21,7 @@ using namespace moments;
 // bar marks each dark window (siteRequest's limits), and Mars' observed
 // altitude is drawn in a panel on the right with the --min-altitude line.
 // siteRequest.site and .zone must be set.
-void writeNightChart(const site::Span& span, const SiteRequest& siteRequest, ElongationKind kind,
+void writeNightChart(const site::Span& span, const SiteRequest& siteRequest, moments::ElongationKind kind,
                      std::ostream& out);
 
 }  // namespace vantrill::night

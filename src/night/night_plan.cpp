@@ -36,7 +36,7 @@ std::string localText(std::int64_t ut, const site::TimeZone& zone, bool withOffs
     return text;
 }
 
-std::string utText(std::int64_t ut) { return formatUtMoment(UtMoment{ut}, false); }
+std::string utText(std::int64_t ut) { return moments::formatUtMoment(moments::UtMoment{ut}, false); }
 
 std::string durationText(double seconds) {
     const auto minutes = std::llround(seconds / double(CivilLimits::secondsPerMinute));
@@ -81,11 +81,11 @@ struct ElongationTexts {
 };
 
 ElongationTexts textsOf(const SeenElongation& seen, const site::TimeZone& zone) {
-    const Elongation& e = seen.elongation;
-    const MoonFigureTexts figures = moonFigureTextsOf(e.positions.moon(e.moon), e.positions.sky.mars);
+    const moments::Elongation& e = seen.elongation;
+    const moments::MoonFigureTexts figures = moments::moonFigureTextsOf(e.positions.moon(e.moon), e.positions.sky.mars);
     const std::int64_t ut = e.positions.moment.seconds;
-    return ElongationTexts{moonName(e.moon), localText(ut, zone, false), localText(ut, zone, true),
-                           utText(ut), sideName(e.side), figures.positionAngle, figures.separation,
+    return ElongationTexts{moments::moonName(e.moon), localText(ut, zone, false), localText(ut, zone, true),
+                           utText(ut), moments::sideName(e.side), figures.positionAngle, figures.separation,
                            figures.limbDistance, fixed(seen.limbDistance, 1),
                            fixed(seen.marsAltitude, 1), fixed(seen.marsAzimuth, 1),
                            fixed(seen.sunAltitude, 1),
@@ -146,10 +146,10 @@ void writeText(const NightPlan& plan, const SiteRequest& request, std::ostream& 
         out << line;
     }
     out << "\nBest moment (greatest limb distance x sin Mars' altitude, the moon in sight):\n";
-    for (const Moon moon : {Moon::phobos, Moon::deimos}) {
+    for (const moments::Moon moon : {moments::Moon::phobos, moments::Moon::deimos}) {
         const auto& best = plan.best[static_cast<std::size_t>(moon)];
         if (!best) {
-            out << "  " << moonName(moon) << ": no elongation in sight\n";
+            out << "  " << moments::moonName(moon) << ": no elongation in sight\n";
             continue;
         }
         const ElongationTexts t = textsOf(plan.elongations[*best], zone);
@@ -240,9 +240,9 @@ void writeJson(const NightPlan& plan, const SiteRequest& request, std::ostream& 
         separator = ",\n";
     }
     out << "],\n\"best\":{";
-    for (const Moon moon : {Moon::phobos, Moon::deimos}) {
+    for (const moments::Moon moon : {moments::Moon::phobos, moments::Moon::deimos}) {
         const auto& best = plan.best[static_cast<std::size_t>(moon)];
-        out << (moon == Moon::phobos ? "\"phobos\":" : ",\"deimos\":")
+        out << (moon == moments::Moon::phobos ? "\"phobos\":" : ",\"deimos\":")
             << (best ? jsonElongation(plan.elongations[*best], zone) : "null");
     }
     out << "}}\n";
@@ -252,7 +252,7 @@ void writeJson(const NightPlan& plan, const SiteRequest& request, std::ostream& 
 
 bool isVisible(const ephemeris::MoonState& state) { return !state.occultation && !state.eclipse; }
 
-SeenElongation seenElongation(const Elongation& elongation, const site::Site& site) {
+SeenElongation seenElongation(const moments::Elongation& elongation, const site::Site& site) {
     SeenElongation seen;
     seen.elongation = elongation;
     const auto& sky = elongation.positions.sky;
@@ -267,7 +267,7 @@ SeenElongation seenElongation(const Elongation& elongation, const site::Site& si
     return seen;
 }
 
-NightPlan planNight(const SiteRequest& request, ElongationKind kind) {
+NightPlan planNight(const SiteRequest& request, moments::ElongationKind kind) {
     const site::Site& site = *request.site;
     NightPlan plan;
     plan.searched = nightSearchSpan(request);
@@ -279,14 +279,14 @@ NightPlan planNight(const SiteRequest& request, ElongationKind kind) {
     plan.windows = site::darkWindows(site, *plan.night, request.minAltitude, request.sunBelow);
     constexpr double minute = double(CivilLimits::secondsPerMinute);
     for (const site::Span& window : plan.windows) {
-        const UtMoment from{static_cast<std::int64_t>(std::ceil(window.from / minute)) *
+        const moments::UtMoment from{static_cast<std::int64_t>(std::ceil(window.from / minute)) *
                             CivilLimits::secondsPerMinute};
-        const UtMoment to{static_cast<std::int64_t>(std::floor(window.to / minute)) *
+        const moments::UtMoment to{static_cast<std::int64_t>(std::floor(window.to / minute)) *
                           CivilLimits::secondsPerMinute};
         if (to < from) {
             continue;
         }
-        findElongations(from, to, kind, [&](const Elongation& elongation) {
+        moments::findElongations(from, to, kind, [&](const moments::Elongation& elongation) {
             plan.elongations.push_back(seenElongation(elongation, site));
         });
     }
@@ -307,11 +307,11 @@ NightPlan planNight(const SiteRequest& request, ElongationKind kind) {
     return plan;
 }
 
-void writeNightPlan(const NightPlan& plan, const SiteRequest& siteRequest, OutputFormat format,
+void writeNightPlan(const NightPlan& plan, const SiteRequest& siteRequest, moments::OutputFormat format,
                     std::ostream& out) {
-    if (format == OutputFormat::csv) {
+    if (format == moments::OutputFormat::csv) {
         writeCsv(plan, siteRequest, out);
-    } else if (format == OutputFormat::json) {
+    } else if (format == moments::OutputFormat::json) {
         writeJson(plan, siteRequest, out);
     } else {
         writeText(plan, siteRequest, out);

@@ -17,11 +17,10 @@
 
 namespace vantrill::night {
 
-using namespace moments;
 
 // A greatest elongation with what the site sees of it.
 struct SeenElongation {
-    Elongation elongation;
+    moments::Elongation elongation;
     double marsAltitude = 0;     // degrees, observed
     double marsAzimuth = 0;      // degrees
     double sunAltitude = 0;      // degrees, geometric
@@ -39,7 +38,7 @@ struct NightPlan {
 };
 
 // What the site sees at an elongation's minute.
-SeenElongation seenElongation(const Elongation& elongation, const site::Site& site);
+SeenElongation seenElongation(const moments::Elongation& elongation, const site::Site& site);
 
 // Whether the moon can be seen: neither behind the disc nor eclipsed.
 bool isVisible(const ephemeris::MoonState& state);
@@ -51,11 +50,11 @@ bool isVisible(const ephemeris::MoonState& state);
 // elongation with the greatest limb distance x sin(Mars' altitude): far
 // from the glare of the disc and high above the horizon, where the air is
 // steadiest; none when no visible elongation falls in a window.
-NightPlan planNight(const SiteRequest& siteRequest, ElongationKind kind);
+NightPlan planNight(const SiteRequest& siteRequest, moments::ElongationKind kind);
 
 // Writes the plan as text (the default), csv (one line per event, window
 // and elongation) or json (one object).
-void writeNightPlan(const NightPlan& plan, const SiteRequest& siteRequest, OutputFormat format,
+void writeNightPlan(const NightPlan& plan, const SiteRequest& siteRequest, moments::OutputFormat format,
                     std::ostream& out);
 
 }  // namespace vantrill::night

@@ -37,7 +37,7 @@ std::string fixed(double value, int decimals) {
 
 constexpr double degreesPerRadian = 180 / ephemeris::eightDigitPi;
 
-std::array<std::string, 4> localAndSky(const MomentPositions& positions,
+std::array<std::string, 4> localAndSky(const moments::MomentPositions& positions,
                                        const SiteRequest& request) {
     const std::int64_t ut = positions.moment.seconds;
     const bool withSeconds = ut % timekeeping::CivilLimits::secondsPerMinute != 0;
@@ -53,15 +53,15 @@ std::array<std::string, 4> localAndSky(const MomentPositions& positions,
 
 }  // namespace
 
-ephemeris::MoonState moonStateOf(const MomentPositions& positions, Moon moon) {
+ephemeris::MoonState moonStateOf(const moments::MomentPositions& positions, moments::Moon moon) {
     return ephemeris::computeMoonState(
-        moon == Moon::phobos ? ephemeris::phobosElements : ephemeris::deimosElements,
-        moon == Moon::phobos ? ephemeris::bodyConstants.phobosDistanceAt1Au
+        moon == moments::Moon::phobos ? ephemeris::phobosElements : ephemeris::deimosElements,
+        moon == moments::Moon::phobos ? ephemeris::bodyConstants.phobosDistanceAt1Au
                              : ephemeris::bodyConstants.deimosDistanceAt1Au,
         positions.moon(moon), positions.sky);
 }
 
-DiscFields discFieldsOf(const MomentPositions& positions) {
+DiscFields discFieldsOf(const moments::MomentPositions& positions) {
     const ephemeris::Sky& sky = positions.sky;
     const ephemeris::DiscFigures disc = ephemeris::computeDiscFigures(sky);
     const ephemeris::MoonStates states = ephemeris::computeMoonStates(sky);
@@ -77,11 +77,11 @@ DiscFields discFieldsOf(const MomentPositions& positions) {
     };
 }
 
-SiteFields siteFieldsOf(const MomentPositions& positions, const SiteRequest& request) {
+SiteFields siteFieldsOf(const moments::MomentPositions& positions, const SiteRequest& request) {
     return localAndSky(positions, request);
 }
 
-SiteElongationFields siteElongationFieldsOf(const Elongation& elongation,
+SiteElongationFields siteElongationFieldsOf(const moments::Elongation& elongation,
                                             const SiteRequest& request) {
     const auto [local, altitude, azimuth, sun] = localAndSky(elongation.positions, request);
     return SiteElongationFields{
@@ -102,7 +102,7 @@ constexpr std::array<std::pair<std::string_view, std::size_t>, 5> siteElongation
     {"local", 24}, {"Mars alt\u00b0", 12}, {"az\u00b0", 10}, {"Sun\u00b0", 10},
     {"state", 21}}};
 
-void appendColumns(std::vector<ExtraColumn>& columns, std::span<const TableColumn> named,
+void appendColumns(std::vector<ExtraColumn>& columns, std::span<const moments::TableColumn> named,
                    std::span<const std::pair<std::string_view, std::size_t>> text,
                    std::size_t first, std::size_t last) {
     for (std::size_t i = first; i < last; ++i) {
@@ -121,7 +121,7 @@ std::vector<ExtraColumn> extraRowColumns(const SiteRequest& request) {
     return columns;
 }
 
-void extraRowFields(const MomentPositions& positions, const SiteRequest& request,
+void extraRowFields(const moments::MomentPositions& positions, const SiteRequest& request,
                     std::vector<std::string>& fields) {
     DiscFields disc = discFieldsOf(positions);
     fields.assign(std::make_move_iterator(disc.begin()), std::make_move_iterator(disc.end()));
@@ -142,7 +142,7 @@ std::vector<ExtraColumn> extraElongationColumns(const SiteRequest& request) {
     return columns;
 }
 
-std::vector<std::string> extraElongationFields(const Elongation& elongation,
+std::vector<std::string> extraElongationFields(const moments::Elongation& elongation,
                                                const SiteRequest& request) {
     const std::string state(ephemeris::moonStateText(moonStateOf(elongation.positions, elongation.moon)));
     if (!request.local()) {

@@ -20,14 +20,14 @@ struct DayScale {
 constexpr std::int64_t secondsPerDay = timekeeping::CivilLimits::secondsPerDay;
 constexpr double secondsPerHour = timekeeping::CivilLimits::secondsPerHour;
 
-std::int64_t dayOf(UtMoment moment) {
+std::int64_t dayOf(moments::UtMoment moment) {
     const std::int64_t quotient = moment.seconds / secondsPerDay;
     return moment.seconds % secondsPerDay < 0 ? quotient - 1 : quotient;
 }
 
 }  // namespace
 
-ChartLayout::ChartLayout(UtMoment from, UtMoment to)
+ChartLayout::ChartLayout(moments::UtMoment from, moments::UtMoment to)
     : from_(from),
       to_(to),
       byDay_(to.seconds - from.seconds > longestColumnSeconds),
@@ -65,10 +65,10 @@ ChartPanel ChartLayout::panel(std::int64_t index) const {
         panel.height = (to_.seconds - from_.seconds) / secondsPerHour * pixelsPerHour_;
         return panel;
     }
-    const UtMoment dayStart{(firstDay_ + index) * secondsPerDay};
+    const moments::UtMoment dayStart{(firstDay_ + index) * secondsPerDay};
     panel.origin = dayStart;
     panel.first = std::max(from_, dayStart);
-    panel.last = std::min(to_, UtMoment{dayStart.seconds + secondsPerDay});
+    panel.last = std::min(to_, moments::UtMoment{dayStart.seconds + secondsPerDay});
     const double rowHeight = ChartMargins::dayHeading + 24 * pixelsPerHour_ + ChartMargins::rowGap;
     const auto column = static_cast<double>(index % daysPerRow);
     const auto row = static_cast<double>(index / daysPerRow);
@@ -78,14 +78,14 @@ ChartPanel ChartLayout::panel(std::int64_t index) const {
     return panel;
 }
 
-std::int64_t ChartLayout::panelOf(UtMoment moment) const {
+std::int64_t ChartLayout::panelOf(moments::UtMoment moment) const {
     if (!byDay_) {
         return 0;
     }
     return std::clamp<std::int64_t>(dayOf(moment) - firstDay_, 0, panelCount_ - 1);
 }
 
-ChartPoint ChartLayout::point(const ChartPanel& panel, UtMoment moment,
+ChartPoint ChartLayout::point(const ChartPanel& panel, moments::UtMoment moment,
                               double offsetDiameters) const {
     const double centre = panel.left + halfWidthDiameters * pixelsPerDiameter_;
     return ChartPoint{centre + offsetDiameters * pixelsPerDiameter_,

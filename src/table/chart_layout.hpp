@@ -8,7 +8,6 @@
 
 namespace vantrill::table {
 
-using namespace moments;
 
 struct ChartPoint {
     double x = 0;  // pixels from the left
@@ -17,9 +16,9 @@ struct ChartPoint {
 
 // One panel: the moments it shows and where its time axis lies.
 struct ChartPanel {
-    UtMoment first;        // the first moment drawn in it
-    UtMoment last;         // the last moment drawn in it
-    UtMoment origin;       // the moment at its top edge: first, or the day's 0 h
+    moments::UtMoment first;        // the first moment drawn in it
+    moments::UtMoment last;         // the last moment drawn in it
+    moments::UtMoment origin;       // the moment at its top edge: first, or the day's 0 h
     double left = 0;       // pixels: the panel's west edge
     double top = 0;        // pixels: where the origin lies
     double height = 0;     // pixels: from the origin to its bottom edge
@@ -33,7 +32,7 @@ public:
     static constexpr double halfWidthDiameters = 4.5;  // either side of Mars' centre
     static constexpr int daysPerRow = 7;
 
-    ChartLayout(UtMoment from, UtMoment to);
+    ChartLayout(moments::UtMoment from, moments::UtMoment to);
 
     bool byDay() const { return byDay_; }
     double width() const { return width_; }
@@ -48,15 +47,15 @@ public:
 
     // The panel in which a moment of the range is drawn: a midnight opens a
     // new day's panel, unless it ends the range.
-    std::int64_t panelOf(UtMoment moment) const;
+    std::int64_t panelOf(moments::UtMoment moment) const;
 
     // The point of a moment (in that panel's time) and an offset east of
     // Mars' centre in Mars diameters.
-    ChartPoint point(const ChartPanel& panel, UtMoment moment, double offsetDiameters) const;
+    ChartPoint point(const ChartPanel& panel, moments::UtMoment moment, double offsetDiameters) const;
 
 private:
-    UtMoment from_;
-    UtMoment to_;
+    moments::UtMoment from_;
+    moments::UtMoment to_;
     bool byDay_;
     std::int64_t firstDay_ = 0;  // days from 1970-01-01 of the first panel
     std::int64_t panelCount_ = 1;

@@ -62,17 +62,17 @@ const OptionForm* formNamed(std::string_view name) {
     return nullptr;
 }
 
-std::optional<OutputFormat> formatNamed(std::string_view name) {
-    if (name == "text") return OutputFormat::text;
-    if (name == "csv") return OutputFormat::csv;
-    if (name == "json") return OutputFormat::json;
-    if (name == "svg") return OutputFormat::svg;
+std::optional<moments::OutputFormat> formatNamed(std::string_view name) {
+    if (name == "text") return moments::OutputFormat::text;
+    if (name == "csv") return moments::OutputFormat::csv;
+    if (name == "json") return moments::OutputFormat::json;
+    if (name == "svg") return moments::OutputFormat::svg;
     return std::nullopt;
 }
 
-std::optional<ElongationKind> elongationKindNamed(std::string_view name) {
-    if (name == "separation") return ElongationKind::separation;
-    if (name == "east-west") return ElongationKind::eastWest;
+std::optional<moments::ElongationKind> elongationKindNamed(std::string_view name) {
+    if (name == "separation") return moments::ElongationKind::separation;
+    if (name == "east-west") return moments::ElongationKind::eastWest;
     return std::nullopt;
 }
 
@@ -143,9 +143,9 @@ std::optional<std::string> readOptions(std::span<const std::string_view> argumen
 }
 
 // The site options of the arguments into request.site.
-std::optional<std::string> readSiteOptions(const GivenOptions& given, const SiteContext& context,
+std::optional<std::string> readSiteOptions(const GivenOptions& given, const night::SiteContext& context,
                                            TableRequest& request) {
-    SiteOptionTexts texts;
+    night::SiteOptionTexts texts;
     const auto valueOf = [&given](Option option) {
         const GivenOption& slot = givenOf(given, option);
         return slot.given ? slot.value : std::nullopt;
@@ -156,7 +156,7 @@ std::optional<std::string> readSiteOptions(const GivenOptions& given, const Site
     texts.minAltitude = valueOf(Option::minAltitude);
     texts.sunBelow = valueOf(Option::sunBelow);
     texts.all = givenOf(given, Option::all).given;
-    SiteRequestReading reading = readSiteRequest(texts, context);
+    night::SiteRequestReading reading = night::readSiteRequest(texts, context);
     if (!reading.request) {
         return reading.problem;
     }
@@ -165,7 +165,7 @@ std::optional<std::string> readSiteOptions(const GivenOptions& given, const Site
 }
 
 // The range of a night plan, or of --from and --to read in the zone.
-std::optional<std::string> readSiteRange(const GivenOptions& given, const SiteContext& context,
+std::optional<std::string> readSiteRange(const GivenOptions& given, const night::SiteContext& context,
                                          TableRequest& request) {
     const GivenOption& from = givenOf(given, Option::from);
     const GivenOption& to = givenOf(given, Option::to);
@@ -176,19 +176,19 @@ std::optional<std::string> readSiteRange(const GivenOptions& given, const SiteCo
         if (givenOf(given, Option::elongations).given || givenOf(given, Option::step).given) {
             return "--night lists the night's elongations itself; leave out --elongations and --step";
         }
-        const site::Span noonToNoon = nightSearchSpan(request.site);
-        request.from = UtMoment{static_cast<std::int64_t>(noonToNoon.from)};
-        request.to = UtMoment{static_cast<std::int64_t>(noonToNoon.to)};
+        const site::Span noonToNoon = night::nightSearchSpan(request.site);
+        request.from = moments::UtMoment{static_cast<std::int64_t>(noonToNoon.from)};
+        request.to = moments::UtMoment{static_cast<std::int64_t>(noonToNoon.to)};
         return std::nullopt;
     }
-    const RangeReading range = readRange(from.given ? from.value : std::nullopt,
+    const night::RangeReading range = night::readRange(from.given ? from.value : std::nullopt,
                                          to.given ? to.value : std::nullopt, request.site,
                                          context.nowSeconds);
     if (!range.range) {
         return range.problem;
     }
-    request.from = UtMoment{static_cast<std::int64_t>(range.range->from)};
-    request.to = UtMoment{static_cast<std::int64_t>(range.range->to)};
+    request.from = moments::UtMoment{static_cast<std::int64_t>(range.range->from)};
+    request.to = moments::UtMoment{static_cast<std::int64_t>(range.range->to)};
     return std::nullopt;
 }
 
@@ -196,17 +196,17 @@ std::optional<std::string> readSiteRange(const GivenOptions& given, const SiteCo
 // time is UT. Forms that readUtMoment does not know (now, a date alone, an
 // offset) are read by readRange with UT as the zone; a text that neither
 // reads is refused with readUtMoment's word.
-std::optional<std::string> readUtRange(const GivenOptions& given, const SiteContext& context,
+std::optional<std::string> readUtRange(const GivenOptions& given, const night::SiteContext& context,
                                        TableRequest& request) {
     const GivenOption& from = givenOf(given, Option::from);
     const GivenOption& to = givenOf(given, Option::to);
-    const RangeReading range = readRange(from.given ? from.value : std::nullopt,
+    const night::RangeReading range = night::readRange(from.given ? from.value : std::nullopt,
                                          to.given ? to.value : std::nullopt, request.site,
                                          context.nowSeconds);
-    if (range.range && (!from.given || !readUtMoment(*from.value).moment ||
-                        !to.given || !readUtMoment(*to.value).moment)) {
-        request.from = UtMoment{static_cast<std::int64_t>(range.range->from)};
-        request.to = UtMoment{static_cast<std::int64_t>(range.range->to)};
+    if (range.range && (!from.given || !moments::readUtMoment(*from.value).moment ||
+                        !to.given || !moments::readUtMoment(*to.value).moment)) {
+        request.from = moments::UtMoment{static_cast<std::int64_t>(range.range->from)};
+        request.to = moments::UtMoment{static_cast<std::int64_t>(range.range->to)};
         return std::nullopt;
     }
     // A time with an offset gets the word about its offset.
@@ -223,11 +223,11 @@ std::optional<std::string> readUtRange(const GivenOptions& given, const SiteCont
     if (!to.given) {
         return "--to is missing: give the last moment, as --to 2025-01-17T00:00";
     }
-    const MomentReading first = readUtMoment(*from.value);
+    const moments::MomentReading first = moments::readUtMoment(*from.value);
     if (!first.moment) {
         return "--from: " + first.problem;
     }
-    const MomentReading last = readUtMoment(*to.value);
+    const moments::MomentReading last = moments::readUtMoment(*to.value);
     if (!last.moment) {
         return "--to: " + last.problem;
     }
@@ -240,7 +240,7 @@ std::optional<std::string> readUtRange(const GivenOptions& given, const SiteCont
 }
 
 // Reads the given options into the request, in the order of Option.
-std::optional<std::string> readRequest(const GivenOptions& given, const SiteContext& context,
+std::optional<std::string> readRequest(const GivenOptions& given, const night::SiteContext& context,
                                        TableRequest& request) {
     if (auto problem = readSiteOptions(given, context, request)) {
         return problem;
@@ -266,20 +266,20 @@ std::optional<std::string> readRequest(const GivenOptions& given, const SiteCont
             return "--elongations: unknown kind '" + std::string(*elongations.value) +
                    "' (separation or east-west)";
         }
-        request.elongations = request.format != OutputFormat::svg;
+        request.elongations = request.format != moments::OutputFormat::svg;
         request.elongationKind = *kind;
     }
     if (const GivenOption& step = givenOf(given, Option::step); step.given) {
-        if (givenOf(given, Option::elongations).given && request.format != OutputFormat::svg) {
+        if (givenOf(given, Option::elongations).given && request.format != moments::OutputFormat::svg) {
             return "--step does not apply to --elongations, which finds every minute itself; "
                    "leave out --step";
         }
-        if (request.format == OutputFormat::svg) {
+        if (request.format == moments::OutputFormat::svg) {
             return "--step does not apply to the svg chart, which samples the moons every " +
                    std::to_string(chartSampleSeconds / timekeeping::CivilLimits::secondsPerMinute) +
                    " minutes itself; leave out --step";
         }
-        const StepReading reading = readTimeStep(*step.value);
+        const moments::StepReading reading = moments::readTimeStep(*step.value);
         if (!reading.seconds) {
             return "--step: " + reading.problem;
         }
@@ -296,7 +296,7 @@ std::optional<std::string> sizeProblem(const TableRequest& request) {
         return std::nullopt;
     }
     const std::int64_t span = request.to.seconds - request.from.seconds;
-    if (request.format == OutputFormat::svg) {
+    if (request.format == moments::OutputFormat::svg) {
         const std::int64_t points = chartPointCount(request.from, request.to);
         if (points > limit) {
             const std::int64_t days =
@@ -332,7 +332,7 @@ std::string helpLine(std::string_view name, std::string_view meaning) {
 }  // namespace
 
 CommandLine readCommandLine(std::span<const std::string_view> arguments,
-                            const SiteContext& context) {
+                            const night::SiteContext& context) {
     for (const std::string_view argument : arguments) {
         if (argument == "--help" || argument == "-h") {
             return CommandLine{CommandLine::Action::help, {}, {}};
@@ -432,20 +432,20 @@ Panel figures come rounded as the panel shows them; "unrounded" and
 
 Columns of the rows:
 )";
-    for (const TableColumn& column : rowColumns) {
+    for (const moments::TableColumn& column : moments::rowColumns) {
         text += helpLine(column.name, column.meaning);
     }
-    for (const TableColumn& column : discColumns) {
+    for (const moments::TableColumn& column : night::discColumns) {
         text += helpLine(column.name, column.meaning);
     }
-    for (const TableColumn& column : siteColumns) {
+    for (const moments::TableColumn& column : night::siteColumns) {
         text += helpLine(column.name, column.meaning);
     }
     text += "\nColumns of the elongations:\n";
-    for (const TableColumn& column : elongationColumns) {
+    for (const moments::TableColumn& column : moments::elongationColumns) {
         text += helpLine(column.name, column.meaning);
     }
-    for (const TableColumn& column : siteElongationColumns) {
+    for (const moments::TableColumn& column : night::siteElongationColumns) {
         text += helpLine(column.name, column.meaning);
     }
     return text;

@@ -9,8 +9,6 @@
 
 namespace vantrill::table {
 
-using namespace moments;
-using namespace night;
 
 struct CommandLine {
     enum class Action {
@@ -39,7 +37,7 @@ struct CommandLine {
 // are left out. With a site or a zone, --from and --to are read in the zone
 // (readRange).
 CommandLine readCommandLine(std::span<const std::string_view> arguments,
-                            const SiteContext& context = {});
+                            const night::SiteContext& context = {});
 
 // The text that --help prints, the columns of the csv and json outputs
 // among it.

@@ -6,18 +6,16 @@
 
 namespace vantrill::table {
 
-using namespace moments;
-using namespace night;
 
 namespace {
 
 template <std::size_t count>
-void writeHeader(std::ostream& out, const std::array<TableColumn, count>& columns,
-                 const std::vector<ExtraColumn>& extras) {
+void writeHeader(std::ostream& out, const std::array<moments::TableColumn, count>& columns,
+                 const std::vector<night::ExtraColumn>& extras) {
     for (std::size_t i = 0; i < count; ++i) {
         out << (i == 0 ? "" : ",") << columns[i].name;
     }
-    for (const ExtraColumn& extra : extras) {
+    for (const night::ExtraColumn& extra : extras) {
         out << ',' << extra.column.name;
     }
     out << '\n';
@@ -46,21 +44,21 @@ void writeLine(std::ostream& out, std::string& line, const std::array<std::strin
 
 class CsvRowWriter final : public RowWriter {
 public:
-    CsvRowWriter(bool withSeconds, SiteRequest site, std::ostream& out)
+    CsvRowWriter(bool withSeconds, night::SiteRequest site, std::ostream& out)
         : withSeconds_(withSeconds), site_(std::move(site)), out_(out) {
-        writeHeader(out_, rowColumns, extraRowColumns(site_));
+        writeHeader(out_, moments::rowColumns, night::extraRowColumns(site_));
     }
 
-    void writeRow(const MomentPositions& positions) override {
-        extraRowFields(positions, site_, extraFields_);
-        writeLine(out_, line_, rowFieldsOf(positions, withSeconds_), extraFields_);
+    void writeRow(const moments::MomentPositions& positions) override {
+        night::extraRowFields(positions, site_, extraFields_);
+        writeLine(out_, line_, moments::rowFieldsOf(positions, withSeconds_), extraFields_);
     }
 
     void finish() override { out_.flush(); }
 
 private:
     bool withSeconds_;
-    SiteRequest site_;
+    night::SiteRequest site_;
     std::ostream& out_;
     std::string line_;
     std::vector<std::string> extraFields_;
@@ -68,31 +66,31 @@ private:
 
 class CsvElongationWriter final : public ElongationWriter {
 public:
-    CsvElongationWriter(SiteRequest site, std::ostream& out) : site_(std::move(site)), out_(out) {
-        writeHeader(out_, elongationColumns, extraElongationColumns(site_));
+    CsvElongationWriter(night::SiteRequest site, std::ostream& out) : site_(std::move(site)), out_(out) {
+        writeHeader(out_, moments::elongationColumns, night::extraElongationColumns(site_));
     }
 
-    void writeElongation(const Elongation& elongation) override {
-        writeLine(out_, line_, elongationFieldsOf(elongation),
-                  extraElongationFields(elongation, site_));
+    void writeElongation(const moments::Elongation& elongation) override {
+        writeLine(out_, line_, moments::elongationFieldsOf(elongation),
+                  night::extraElongationFields(elongation, site_));
     }
 
     void finish() override { out_.flush(); }
 
 private:
-    SiteRequest site_;
+    night::SiteRequest site_;
     std::ostream& out_;
     std::string line_;
 };
 
 }  // namespace
 
-std::unique_ptr<RowWriter> makeCsvRowWriter(bool withSeconds, const SiteRequest& site,
+std::unique_ptr<RowWriter> makeCsvRowWriter(bool withSeconds, const night::SiteRequest& site,
                                             std::ostream& out) {
     return std::make_unique<CsvRowWriter>(withSeconds, site, out);
 }
 
-std::unique_ptr<ElongationWriter> makeCsvElongationWriter(const SiteRequest& site,
+std::unique_ptr<ElongationWriter> makeCsvElongationWriter(const night::SiteRequest& site,
                                                           std::ostream& out) {
     return std::make_unique<CsvElongationWriter>(site, out);
 }

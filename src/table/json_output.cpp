@@ -10,8 +10,6 @@
 
 namespace vantrill::table {
 
-using namespace moments;
-using namespace night;
 
 namespace {
 
@@ -39,11 +37,11 @@ void appendValue(std::string& json, std::string_view text) {
     json.append(finite ? text : std::string_view("null"));
 }
 
-void appendField(std::string& json, FieldKind kind, const std::string& field) {
+void appendField(std::string& json, moments::FieldKind kind, const std::string& field) {
     switch (kind) {
-    case FieldKind::text: json.append("\"").append(field).append("\""); break;
-    case FieldKind::figure: appendFigure(json, field); break;
-    case FieldKind::value: appendValue(json, field); break;
+    case moments::FieldKind::text: json.append("\"").append(field).append("\""); break;
+    case moments::FieldKind::figure: appendFigure(json, field); break;
+    case moments::FieldKind::value: appendValue(json, field); break;
     }
 }
 
@@ -51,21 +49,21 @@ void appendField(std::string& json, FieldKind kind, const std::string& field) {
 // ,"name": after it), made once for every object.
 struct JsonKey {
     std::string text;
-    FieldKind kind;
+    moments::FieldKind kind;
 };
 
 template <std::size_t count>
-std::vector<JsonKey> jsonKeysOf(const std::array<TableColumn, count>& columns,
-                                const std::vector<ExtraColumn>& extras) {
+std::vector<JsonKey> jsonKeysOf(const std::array<moments::TableColumn, count>& columns,
+                                const std::vector<night::ExtraColumn>& extras) {
     std::vector<JsonKey> keys;
-    const auto add = [&keys](const TableColumn& column) {
+    const auto add = [&keys](const moments::TableColumn& column) {
         keys.push_back({(keys.empty() ? "{\"" : ",\"") + std::string(column.name) + "\":",
                         column.kind});
     };
-    for (const TableColumn& column : columns) {
+    for (const moments::TableColumn& column : columns) {
         add(column);
     }
-    for (const ExtraColumn& extra : extras) {
+    for (const night::ExtraColumn& extra : extras) {
         add(extra.column);
     }
     return keys;
@@ -107,20 +105,20 @@ private:
 
 class JsonRowWriter final : public RowWriter {
 public:
-    JsonRowWriter(bool withSeconds, SiteRequest site, std::ostream& out)
+    JsonRowWriter(bool withSeconds, night::SiteRequest site, std::ostream& out)
         : withSeconds_(withSeconds), site_(std::move(site)),
-          keys_(jsonKeysOf(rowColumns, extraRowColumns(site_))), array_(out) {}
+          keys_(jsonKeysOf(moments::rowColumns, night::extraRowColumns(site_))), array_(out) {}
 
-    void writeRow(const MomentPositions& positions) override {
-        extraRowFields(positions, site_, extraFields_);
-        array_.writeObject(object_, keys_, rowFieldsOf(positions, withSeconds_), extraFields_);
+    void writeRow(const moments::MomentPositions& positions) override {
+        night::extraRowFields(positions, site_, extraFields_);
+        array_.writeObject(object_, keys_, moments::rowFieldsOf(positions, withSeconds_), extraFields_);
     }
 
     void finish() override { array_.close(); }
 
 private:
     bool withSeconds_;
-    SiteRequest site_;
+    night::SiteRequest site_;
     std::vector<JsonKey> keys_;
     JsonArray array_;
     std::string object_;
@@ -129,19 +127,19 @@ private:
 
 class JsonElongationWriter final : public ElongationWriter {
 public:
-    JsonElongationWriter(SiteRequest site, std::ostream& out)
+    JsonElongationWriter(night::SiteRequest site, std::ostream& out)
         : site_(std::move(site)),
-          keys_(jsonKeysOf(elongationColumns, extraElongationColumns(site_))), array_(out) {}
+          keys_(jsonKeysOf(moments::elongationColumns, night::extraElongationColumns(site_))), array_(out) {}
 
-    void writeElongation(const Elongation& elongation) override {
-        array_.writeObject(object_, keys_, elongationFieldsOf(elongation),
-                           extraElongationFields(elongation, site_));
+    void writeElongation(const moments::Elongation& elongation) override {
+        array_.writeObject(object_, keys_, moments::elongationFieldsOf(elongation),
+                           night::extraElongationFields(elongation, site_));
     }
 
     void finish() override { array_.close(); }
 
 private:
-    SiteRequest site_;
+    night::SiteRequest site_;
     std::vector<JsonKey> keys_;
     JsonArray array_;
     std::string object_;
@@ -149,12 +147,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<RowWriter> makeJsonRowWriter(bool withSeconds, const SiteRequest& site,
+std::unique_ptr<RowWriter> makeJsonRowWriter(bool withSeconds, const night::SiteRequest& site,
                                              std::ostream& out) {
     return std::make_unique<JsonRowWriter>(withSeconds, site, out);
 }
 
-std::unique_ptr<ElongationWriter> makeJsonElongationWriter(const SiteRequest& site,
+std::unique_ptr<ElongationWriter> makeJsonElongationWriter(const night::SiteRequest& site,
                                                            std::ostream& out) {
     return std::make_unique<JsonElongationWriter>(site, out);
 }

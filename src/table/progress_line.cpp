@@ -8,7 +8,7 @@ namespace {
 
 constexpr int wholeWork = 100;  // percent
 
-int percentDone(UtMoment from, UtMoment to, UtMoment moment) {
+int percentDone(moments::UtMoment from, moments::UtMoment to, moments::UtMoment moment) {
     if (to.seconds <= from.seconds) {
         return wholeWork;
     }
@@ -19,16 +19,16 @@ int percentDone(UtMoment from, UtMoment to, UtMoment moment) {
 
 }  // namespace
 
-ProgressLine::ProgressLine(std::ostream& terminal, std::string label, UtMoment from, UtMoment to)
+ProgressLine::ProgressLine(std::ostream& terminal, std::string label, moments::UtMoment from, moments::UtMoment to)
     : terminal_(terminal), label_(std::move(label)), from_(from), to_(to) {}
 
-void ProgressLine::reach(UtMoment moment) {
+void ProgressLine::reach(moments::UtMoment moment) {
     const int percent = percentDone(from_, to_, moment);
     if (percent <= percent_) {
         return;
     }
     percent_ = percent;
-    const std::string day = formatUtMoment(std::clamp(moment, from_, to_), false).substr(0, 10);
+    const std::string day = moments::formatUtMoment(std::clamp(moment, from_, to_), false).substr(0, 10);
     const std::string line = label_ + ": " + std::to_string(percent) + "% (" + day + ")";
     terminal_ << '\r' << line;
     if (line.size() < shownLength_) {

@@ -8,7 +8,6 @@
 
 namespace vantrill::table {
 
-using namespace moments;
 
 // Writes "<label>: 37% (2031-05-14)" and rewrites it in place, after a
 // carriage return, each time the work from `from` to `to` passes another
@@ -16,11 +15,11 @@ using namespace moments;
 // Meant for a terminal only: the caller decides whether there is one.
 class ProgressLine {
 public:
-    ProgressLine(std::ostream& terminal, std::string label, UtMoment from, UtMoment to);
+    ProgressLine(std::ostream& terminal, std::string label, moments::UtMoment from, moments::UtMoment to);
 
     // The work has come as far as `moment` (moments may repeat; they do
     // not go back).
-    void reach(UtMoment moment);
+    void reach(moments::UtMoment moment);
 
     // Blanks the line out, if one was written.
     void finish();
@@ -28,8 +27,8 @@ public:
 private:
     std::ostream& terminal_;
     std::string label_;
-    UtMoment from_;
-    UtMoment to_;
+    moments::UtMoment from_;
+    moments::UtMoment to_;
     int percent_ = -1;           // last shown, -1 before the first
     std::size_t shownLength_ = 0;  // characters of the line shown
 };

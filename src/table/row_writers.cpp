@@ -4,32 +4,32 @@
 
 namespace vantrill::table {
 
-std::unique_ptr<RowWriter> makeRowWriter(OutputFormat format, bool withSeconds, std::ostream& out,
-                                         const SiteRequest& site) {
+std::unique_ptr<RowWriter> makeRowWriter(moments::OutputFormat format, bool withSeconds, std::ostream& out,
+                                         const night::SiteRequest& site) {
     switch (format) {
-        case OutputFormat::text:
+        case moments::OutputFormat::text:
             return makeTextRowWriter(withSeconds, site, out);
-        case OutputFormat::csv:
+        case moments::OutputFormat::csv:
             return makeCsvRowWriter(withSeconds, site, out);
-        case OutputFormat::json:
+        case moments::OutputFormat::json:
             return makeJsonRowWriter(withSeconds, site, out);
-        case OutputFormat::svg:
+        case moments::OutputFormat::svg:
             break;
     }
     assert(false && "the chart has no row writer");
     return nullptr;
 }
 
-std::unique_ptr<ElongationWriter> makeElongationWriter(OutputFormat format, std::ostream& out,
-                                                       const SiteRequest& site) {
+std::unique_ptr<ElongationWriter> makeElongationWriter(moments::OutputFormat format, std::ostream& out,
+                                                       const night::SiteRequest& site) {
     switch (format) {
-        case OutputFormat::text:
+        case moments::OutputFormat::text:
             return makeTextElongationWriter(site, out);
-        case OutputFormat::csv:
+        case moments::OutputFormat::csv:
             return makeCsvElongationWriter(site, out);
-        case OutputFormat::json:
+        case moments::OutputFormat::json:
             return makeJsonElongationWriter(site, out);
-        case OutputFormat::svg:
+        case moments::OutputFormat::svg:
             break;
     }
     assert(false && "the chart has no elongation writer");

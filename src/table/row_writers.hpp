@@ -11,21 +11,19 @@
 
 namespace vantrill::table {
 
-using namespace moments;
-using namespace night;
 
 // Writes a table one moment at a time: nothing is kept between rows.
 class RowWriter {
 public:
     virtual ~RowWriter() = default;
-    virtual void writeRow(const MomentPositions& positions) = 0;
+    virtual void writeRow(const moments::MomentPositions& positions) = 0;
     virtual void finish() = 0;
 };
 
 class ElongationWriter {
 public:
     virtual ~ElongationWriter() = default;
-    virtual void writeElongation(const Elongation& elongation) = 0;
+    virtual void writeElongation(const moments::Elongation& elongation) = 0;
     virtual void finish() = 0;
 };
 
@@ -33,23 +31,23 @@ public:
 // once. withSeconds adds the seconds to every moment. The columns of
 // site_columns.hpp follow the panel's: the disc's figures and the moons'
 // states, and with the site's zone the local time and the site's sky.
-std::unique_ptr<RowWriter> makeRowWriter(OutputFormat format, bool withSeconds, std::ostream& out,
-                                         const SiteRequest& site = {});
-std::unique_ptr<ElongationWriter> makeElongationWriter(OutputFormat format, std::ostream& out,
-                                                       const SiteRequest& site = {});
+std::unique_ptr<RowWriter> makeRowWriter(moments::OutputFormat format, bool withSeconds, std::ostream& out,
+                                         const night::SiteRequest& site = {});
+std::unique_ptr<ElongationWriter> makeElongationWriter(moments::OutputFormat format, std::ostream& out,
+                                                       const night::SiteRequest& site = {});
 
 // The writers of each format.
-std::unique_ptr<RowWriter> makeTextRowWriter(bool withSeconds, const SiteRequest& site,
+std::unique_ptr<RowWriter> makeTextRowWriter(bool withSeconds, const night::SiteRequest& site,
                                              std::ostream& out);
-std::unique_ptr<RowWriter> makeCsvRowWriter(bool withSeconds, const SiteRequest& site,
+std::unique_ptr<RowWriter> makeCsvRowWriter(bool withSeconds, const night::SiteRequest& site,
                                             std::ostream& out);
-std::unique_ptr<RowWriter> makeJsonRowWriter(bool withSeconds, const SiteRequest& site,
+std::unique_ptr<RowWriter> makeJsonRowWriter(bool withSeconds, const night::SiteRequest& site,
                                              std::ostream& out);
-std::unique_ptr<ElongationWriter> makeTextElongationWriter(const SiteRequest& site,
+std::unique_ptr<ElongationWriter> makeTextElongationWriter(const night::SiteRequest& site,
                                                            std::ostream& out);
-std::unique_ptr<ElongationWriter> makeCsvElongationWriter(const SiteRequest& site,
+std::unique_ptr<ElongationWriter> makeCsvElongationWriter(const night::SiteRequest& site,
                                                           std::ostream& out);
-std::unique_ptr<ElongationWriter> makeJsonElongationWriter(const SiteRequest& site,
+std::unique_ptr<ElongationWriter> makeJsonElongationWriter(const night::SiteRequest& site,
                                                            std::ostream& out);
 
 

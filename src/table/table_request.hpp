@@ -10,17 +10,15 @@
 
 namespace vantrill::table {
 
-using namespace moments;
-using namespace night;
 
 struct TableRequest {
-    UtMoment from;                     // first moment
-    UtMoment to;                       // last moment, not before from
+    moments::UtMoment from;                     // first moment
+    moments::UtMoment to;                       // last moment, not before from
     std::int64_t stepSeconds = 600;    // between the rows
-    OutputFormat format = OutputFormat::text;
+    moments::OutputFormat format = moments::OutputFormat::text;
     bool elongations = false;          // list the greatest elongations instead of rows
-    ElongationKind elongationKind = ElongationKind::separation;
-    SiteRequest site;                  // the observer's site, zone and night
+    moments::ElongationKind elongationKind = moments::ElongationKind::separation;
+    night::SiteRequest site;                  // the observer's site, zone and night
 };
 
 // The most rows a table, or points a chart, may have: far more than a year

@@ -9,8 +9,6 @@
 
 namespace vantrill::table {
 
-using namespace moments;
-using namespace night;
 
 namespace {
 
@@ -80,9 +78,9 @@ void writeRowHeader(std::ostream& out, std::size_t momentWidth) {
 }
 
 // The headings of the columns after the panel's, ending the header.
-void writeExtraHeadings(std::ostream& out, const std::vector<ExtraColumn>& extras) {
+void writeExtraHeadings(std::ostream& out, const std::vector<night::ExtraColumn>& extras) {
     std::string line;
-    for (const ExtraColumn& extra : extras) {
+    for (const night::ExtraColumn& extra : extras) {
         appendRightAligned(line, extra.textHeading, extra.textWidth);
     }
     line += '\n';
@@ -90,7 +88,7 @@ void writeExtraHeadings(std::ostream& out, const std::vector<ExtraColumn>& extra
 }
 
 // Appends the fields after the panel's, ending the line.
-void appendExtraFields(std::string& line, const std::vector<ExtraColumn>& extras,
+void appendExtraFields(std::string& line, const std::vector<night::ExtraColumn>& extras,
                        const std::vector<std::string>& fields) {
     for (std::size_t i = 0; i < extras.size(); ++i) {
         appendRightAligned(line, fields[i], extras[i].textWidth);
@@ -100,15 +98,15 @@ void appendExtraFields(std::string& line, const std::vector<ExtraColumn>& extras
 
 class TextRowWriter final : public RowWriter {
 public:
-    TextRowWriter(bool withSeconds, SiteRequest site, std::ostream& out)
-        : withSeconds_(withSeconds), site_(std::move(site)), extras_(extraRowColumns(site_)),
+    TextRowWriter(bool withSeconds, night::SiteRequest site, std::ostream& out)
+        : withSeconds_(withSeconds), site_(std::move(site)), extras_(night::extraRowColumns(site_)),
           out_(out) {
         writeRowHeader(out_, momentWidth());
         writeExtraHeadings(out_, extras_);
     }
 
-    void writeRow(const MomentPositions& positions) override {
-        const FigureTexts t = figureTextsOf(positions);
+    void writeRow(const moments::MomentPositions& positions) override {
+        const moments::FigureTexts t = moments::figureTextsOf(positions);
         const std::array<const std::string*, textRowColumns.size()> figures{
             &t.phobos.positionAngle, &t.phobos.separation, &t.phobos.limbDistance,
             &t.phobos.magnitude,     &t.deimos.positionAngle, &t.deimos.separation,
@@ -118,12 +116,12 @@ public:
         // One buffer for every line, which keeps its room from row to row.
         std::string& line = line_;
         line.clear();
-        appendUtMoment(line, positions.moment, withSeconds_);
+        moments::appendUtMoment(line, positions.moment, withSeconds_);
         line.append(momentWidth() - line.size(), ' ');
         for (std::size_t i = 0; i < textRowColumns.size(); ++i) {
             appendRightAligned(line, *figures[i], textRowColumns[i].width);
         }
-        extraRowFields(positions, site_, extraFields_);
+        night::extraRowFields(positions, site_, extraFields_);
         appendExtraFields(line, extras_, extraFields_);
         writeLine(out_, line);
     }
@@ -134,8 +132,8 @@ private:
     std::size_t momentWidth() const { return withSeconds_ ? 19 : 16; }
 
     bool withSeconds_;
-    SiteRequest site_;
-    std::vector<ExtraColumn> extras_;
+    night::SiteRequest site_;
+    std::vector<night::ExtraColumn> extras_;
     std::ostream& out_;
     std::string line_;
     std::vector<std::string> extraFields_;
@@ -149,9 +147,9 @@ constexpr std::array<Column, 3> textElongationColumns{{
 
 class TextElongationWriter final : public ElongationWriter {
 public:
-    TextElongationWriter(SiteRequest site, std::ostream& out)
-        : site_(std::move(site)), extras_(extraElongationColumns(site_)), out_(out) {
-        std::string line = "Moon    UT                Side";
+    TextElongationWriter(night::SiteRequest site, std::ostream& out)
+        : site_(std::move(site)), extras_(night::extraElongationColumns(site_)), out_(out) {
+        std::string line = "moments::Moon    UT                Side";
         for (const Column& column : textElongationColumns) {
             appendRightAligned(line, column.heading, column.width);
         }
@@ -159,34 +157,34 @@ public:
         writeExtraHeadings(out_, extras_);
     }
 
-    void writeElongation(const Elongation& elongation) override {
-        const MomentPositions& p = elongation.positions;
-        const MoonFigureTexts t = moonFigureTextsOf(p.moon(elongation.moon), p.sky.mars);
-        std::string line = std::string(moonName(elongation.moon)) + "  " +
-                           formatUtMoment(p.moment, false) + "  " + sideName(elongation.side);
+    void writeElongation(const moments::Elongation& elongation) override {
+        const moments::MomentPositions& p = elongation.positions;
+        const moments::MoonFigureTexts t = moments::moonFigureTextsOf(p.moon(elongation.moon), p.sky.mars);
+        std::string line = std::string(moments::moonName(elongation.moon)) + "  " +
+                           moments::formatUtMoment(p.moment, false) + "  " + moments::sideName(elongation.side);
         appendRightAligned(line, t.positionAngle, textElongationColumns[0].width);
         appendRightAligned(line, t.separation, textElongationColumns[1].width);
         appendRightAligned(line, t.limbDistance, textElongationColumns[2].width);
-        appendExtraFields(line, extras_, extraElongationFields(elongation, site_));
+        appendExtraFields(line, extras_, night::extraElongationFields(elongation, site_));
         writeLine(out_, line);
     }
 
     void finish() override { out_.flush(); }
 
 private:
-    SiteRequest site_;
-    std::vector<ExtraColumn> extras_;
+    night::SiteRequest site_;
+    std::vector<night::ExtraColumn> extras_;
     std::ostream& out_;
 };
 
 }  // namespace
 
-std::unique_ptr<RowWriter> makeTextRowWriter(bool withSeconds, const SiteRequest& site,
+std::unique_ptr<RowWriter> makeTextRowWriter(bool withSeconds, const night::SiteRequest& site,
                                              std::ostream& out) {
     return std::make_unique<TextRowWriter>(withSeconds, site, out);
 }
 
-std::unique_ptr<ElongationWriter> makeTextElongationWriter(const SiteRequest& site,
+std::unique_ptr<ElongationWriter> makeTextElongationWriter(const night::SiteRequest& site,
                                                            std::ostream& out) {
     return std::make_unique<TextElongationWriter>(site, out);
 }

@@ -54,17 +54,17 @@ std::string twoDigits(int value) {
     return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
 }
 
-std::string timeOfDay(UtMoment moment) {
+std::string timeOfDay(moments::UtMoment moment) {
     const timekeeping::CivilTime c = timekeeping::civilTimeOf(moment.seconds);
     return twoDigits(c.hour) + ":" + twoDigits(c.minute);
 }
 
-std::string dateOf(UtMoment moment) { return formatUtMoment(moment, false).substr(0, 10); }
+std::string dateOf(moments::UtMoment moment) { return moments::formatUtMoment(moment, false).substr(0, 10); }
 
-const char* moonClass(Moon moon) { return moon == Moon::phobos ? "phobos" : "deimos"; }
+const char* moonClass(moments::Moon moon) { return moon == moments::Moon::phobos ? "phobos" : "deimos"; }
 
-const char* kindText(ElongationKind kind) {
-    return kind == ElongationKind::separation
+const char* kindText(moments::ElongationKind kind) {
+    return kind == moments::ElongationKind::separation
                ? "greatest separation from the centre"
                : "farthest east or west of the centre";
 }
@@ -73,10 +73,10 @@ const char* kindText(ElongationKind kind) {
 // whole multiple of chartSampleSeconds within it, and the last.
 class SampleMoments {
 public:
-    SampleMoments(UtMoment from, UtMoment to) : next_(from), to_(to) {}
+    SampleMoments(moments::UtMoment from, moments::UtMoment to) : next_(from), to_(to) {}
 
     bool done() const { return finished_; }
-    UtMoment current() const { return next_; }
+    moments::UtMoment current() const { return next_; }
 
     void advance() {
         if (next_ == to_) {
@@ -89,8 +89,8 @@ public:
     }
 
 private:
-    UtMoment next_;
-    UtMoment to_;
+    moments::UtMoment next_;
+    moments::UtMoment to_;
     bool finished_ = false;
 };
 
@@ -99,7 +99,7 @@ private:
 // broken at the end of a panel.
 class CurveWriter {
 public:
-    CurveWriter(Moon moon, std::ostream& out) : moon_(moon), out_(out) {
+    CurveWriter(moments::Moon moon, std::ostream& out) : moon_(moon), out_(out) {
         points_.reserve(ChartMarks::pointsPerPath);
     }
 
@@ -127,7 +127,7 @@ public:
     }
 
 private:
-    Moon moon_;
+    moments::Moon moon_;
     std::ostream& out_;
     std::vector<ChartPoint> points_;
     ChartPoint last_;
@@ -143,7 +143,7 @@ void writeHeading(const TableRequest& request, const ChartLayout& layout, std::o
         << "<style>" << chartStyle << "</style>\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n"
         << "<text class=\"title\" x=\"20\" y=\"28\">Phobos and Deimos east and west of Mars, "
-        << formatUtMoment(request.from, seconds) << " to " << formatUtMoment(request.to, seconds)
+        << moments::formatUtMoment(request.from, seconds) << " to " << moments::formatUtMoment(request.to, seconds)
         << " UT</text>\n"
         << "<text x=\"20\" y=\"48\">Across: each moon's offset from the centre of Mars, in Mars "
            "diameters, east to the right. Down: time, UT.</text>\n"
@@ -209,7 +209,7 @@ void writeColumnFrame(const TableRequest& request, const ChartLayout& layout,
     }
     bool first = true;
     for (; tick <= request.to.seconds; tick += hour) {
-        const UtMoment moment{tick};
+        const moments::UtMoment moment{tick};
         const bool midnight = timekeeping::civilTimeOf(moment.seconds).hour == 0;
         const double y = layout.point(panel, moment, 0).y;
         writeHourLine(out, midnight ? "day" : "hour", left, right, y);
@@ -254,16 +254,16 @@ void writeDayFrames(const ChartLayout& layout, std::ostream& out) {
 
 void writeCurves(const TableRequest& request, const ChartLayout& layout, std::ostream& out,
                  const ProgressReport& reached) {
-    CurveWriter phobos(Moon::phobos, out);
-    CurveWriter deimos(Moon::deimos, out);
-    MomentPositions positions;
+    CurveWriter phobos(moments::Moon::phobos, out);
+    CurveWriter deimos(moments::Moon::deimos, out);
+    moments::MomentPositions positions;
     std::int64_t panelIndex = 0;
     ChartPanel panel = layout.panel(0);
     for (SampleMoments samples(request.from, request.to); !samples.done(); samples.advance()) {
-        const UtMoment moment = samples.current();
-        computeMomentPositions(moment, positions);
-        const double phobosOffset = eastOffsetInDiameters(positions, Moon::phobos);
-        const double deimosOffset = eastOffsetInDiameters(positions, Moon::deimos);
+        const moments::UtMoment moment = samples.current();
+        moments::computeMomentPositions(moment, positions);
+        const double phobosOffset = eastOffsetInDiameters(positions, moments::Moon::phobos);
+        const double deimosOffset = eastOffsetInDiameters(positions, moments::Moon::deimos);
         if (const std::int64_t index = layout.panelOf(moment); index != panelIndex) {
             // A midnight ends the day before as well as opening its own.
             if (moment == layout.panel(index).origin) {
@@ -285,20 +285,20 @@ void writeCurves(const TableRequest& request, const ChartLayout& layout, std::os
     deimos.flush();
 }
 
-void writeElongationMark(const Elongation& elongation, const ChartLayout& layout,
+void writeElongationMark(const moments::Elongation& elongation, const ChartLayout& layout,
                          std::ostream& out) {
-    const MomentPositions& p = elongation.positions;
+    const moments::MomentPositions& p = elongation.positions;
     const ChartPanel panel = layout.panel(layout.panelOf(p.moment));
     const ChartPoint at = layout.point(panel, p.moment, eastOffsetInDiameters(p, elongation.moon));
-    const MoonFigureTexts t = moonFigureTextsOf(p.moon(elongation.moon), p.sky.mars);
-    const bool east = elongation.side == Side::east;
+    const moments::MoonFigureTexts t = moments::moonFigureTextsOf(p.moon(elongation.moon), p.sky.mars);
+    const bool east = elongation.side == moments::Side::east;
     // In a day's narrow panel Deimos' labels go inwards, to stay inside it.
-    const bool outwards = !layout.byDay() || elongation.moon == Moon::phobos;
+    const bool outwards = !layout.byDay() || elongation.moon == moments::Moon::phobos;
     const bool right = east == outwards;
     const double gap = layout.byDay() ? ChartMarks::dayLabelGap : ChartMarks::labelGap;
     const char* name = moonClass(elongation.moon);
-    out << "<g><title>" << moonName(elongation.moon) << ", greatest "
-        << (east ? "eastern" : "western") << " elongation " << formatUtMoment(p.moment, false)
+    out << "<g><title>" << moments::moonName(elongation.moon) << ", greatest "
+        << (east ? "eastern" : "western") << " elongation " << moments::formatUtMoment(p.moment, false)
         << " UT: position angle " << t.positionAngle << "\u00b0, separation " << t.separation
         << "\u2033 from the centre, " << t.limbDistance << " Mars diameters from the limb (xDM)"
         << "</title><circle class=\"" << name << "-mark\" cx=\"" << number(at.x) << "\" cy=\""
@@ -314,15 +314,15 @@ void writeElongationMark(const Elongation& elongation, const ChartLayout& layout
 
 }  // namespace
 
-std::int64_t chartPointCount(UtMoment from, UtMoment to) {
+std::int64_t chartPointCount(moments::UtMoment from, moments::UtMoment to) {
     constexpr std::int64_t curves = 2;
     return curves * ((to.seconds - from.seconds) / chartSampleSeconds + 2);
 }
 
-double eastOffsetInDiameters(const MomentPositions& positions, Moon moon) {
+double eastOffsetInDiameters(const moments::MomentPositions& positions, moments::Moon moon) {
     const double diameter = ephemeris::bodyConstants.marsDiameterAt1Au /
                             static_cast<double>(positions.sky.mars.distance);
-    return eastOffsetArcseconds(positions.moon(moon)) / diameter;
+    return moments::eastOffsetArcseconds(positions.moon(moon)) / diameter;
 }
 
 void writeTrackerChart(const TableRequest& request, std::ostream& out,
@@ -335,8 +335,8 @@ void writeTrackerChart(const TableRequest& request, std::ostream& out,
         writeColumnFrame(request, layout, out);
     }
     writeCurves(request, layout, out, reached);
-    findElongations(request.from, request.to, request.elongationKind,
-                    [&](const Elongation& elongation) {
+    moments::findElongations(request.from, request.to, request.elongationKind,
+                    [&](const moments::Elongation& elongation) {
                         writeElongationMark(elongation, layout, out);
                     });
     out << "</svg>\n";

@@ -11,8 +11,6 @@
 
 namespace vantrill::table {
 
-using namespace moments;
-using namespace night;
 
 // The chart samples the moons on its own, at every whole multiple of this
 // step of UT and at both ends of the range: Phobos, the faster moon, moves
@@ -21,7 +19,7 @@ using namespace night;
 inline constexpr std::int64_t chartSampleSeconds = 2 * timekeeping::CivilLimits::secondsPerMinute;
 
 // The points of both curves of the chart of a range: what limits its size.
-std::int64_t chartPointCount(UtMoment from, UtMoment to);
+std::int64_t chartPointCount(moments::UtMoment from, moments::UtMoment to);
 
 // Time runs down the page in UT (ChartLayout: one tall column for up to two
 // days, one panel per UT day beyond); east is to the right, as in the
@@ -36,6 +34,6 @@ void writeTrackerChart(const TableRequest& request, std::ostream& out,
 
 // The moon's offset from Mars' centre towards the east (negative: west), in
 // apparent diameters of Mars.
-double eastOffsetInDiameters(const MomentPositions& positions, Moon moon);
+double eastOffsetInDiameters(const moments::MomentPositions& positions, moments::Moon moon);
 
 }  // namespace vantrill::table

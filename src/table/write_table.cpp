@@ -12,10 +12,10 @@ namespace vantrill::table {
 
 void writeRows(const TableRequest& request, std::ostream& out, const ProgressReport& reached) {
     const auto writer = makeRowWriter(request.format, momentsNeedSeconds(request), out, request.site);
-    MomentPositions positions;
-    for (UtMoment moment = request.from; moment <= request.to;
+    moments::MomentPositions positions;
+    for (moments::UtMoment moment = request.from; moment <= request.to;
          moment.seconds += request.stepSeconds) {
-        computeMomentPositions(moment, positions);
+        moments::computeMomentPositions(moment, positions);
         writer->writeRow(positions);
         if (reached) {
             reached(moment);
@@ -30,13 +30,13 @@ void writeElongations(const TableRequest& request, std::ostream& out,
     // With a site, only the elongations inside its dark windows, unless
     // --all: those with Mars high enough and the Sun low enough at their minute.
     const bool filtered = request.site.site && !request.site.all;
-    const auto inWindow = [&request](UtMoment moment) {
+    const auto inWindow = [&request](moments::UtMoment moment) {
         const site::SiteSky sky = site::siteSkyAt(*request.site.site, double(moment.seconds));
         return sky.marsAltitude > request.site.minAltitude && sky.sunAltitude < request.site.sunBelow;
     };
-    findElongations(
+    moments::findElongations(
         request.from, request.to, request.elongationKind,
-        [&](const Elongation& elongation) {
+        [&](const moments::Elongation& elongation) {
             if (!filtered || inWindow(elongation.positions.moment)) {
                 writer->writeElongation(elongation);
             }
@@ -46,9 +46,9 @@ void writeElongations(const TableRequest& request, std::ostream& out,
 }
 
 void writeNight(const TableRequest& request, std::ostream& out) {
-    const NightPlan plan = planNight(request.site, request.elongationKind);
-    if (request.format != OutputFormat::svg) {
-        writeNightPlan(plan, request.site, request.format, out);
+    const night::NightPlan plan = night::planNight(request.site, request.elongationKind);
+    if (request.format != moments::OutputFormat::svg) {
+        night::writeNightPlan(plan, request.site, request.format, out);
         return;
     }
     // The chart runs from an hour before sunset to an hour after sunrise,
@@ -60,17 +60,17 @@ void writeNight(const TableRequest& request, std::ostream& out) {
         span.from = std::fmax(span.from, std::floor((plan.night->from - hour) / minute) * minute);
         span.to = std::fmin(span.to, std::ceil((plan.night->to + hour) / minute) * minute);
     }
-    writeNightChart(span, request.site, request.elongationKind, out);
+    night::writeNightChart(span, request.site, request.elongationKind, out);
 }
 
 void writeRequested(const TableRequest& request, std::ostream& out,
                     const ProgressReport& reached) {
     if (request.site.night) {
         writeNight(request, out);
-    } else if (request.format == OutputFormat::svg && request.site.site) {
-        writeNightChart(site::Span{double(request.from.seconds), double(request.to.seconds)},
+    } else if (request.format == moments::OutputFormat::svg && request.site.site) {
+        night::writeNightChart(site::Span{double(request.from.seconds), double(request.to.seconds)},
                         request.site, request.elongationKind, out);
-    } else if (request.format == OutputFormat::svg) {
+    } else if (request.format == moments::OutputFormat::svg) {
         writeTrackerChart(request, out, reached);
     } else if (request.elongations) {
         writeElongations(request, out, reached);

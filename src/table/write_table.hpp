@@ -8,12 +8,10 @@
 
 namespace vantrill::table {
 
-using namespace moments;
-using namespace night;
 
 // Told, in time order, each moment that the output has been computed for;
 // may be empty.
-using ProgressReport = std::function<void(UtMoment)>;
+using ProgressReport = std::function<void(moments::UtMoment)>;
 
 // One row per moment from request.from to request.to in steps of
 // request.stepSeconds, in request.format (text, csv or json).

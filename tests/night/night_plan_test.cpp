@@ -35,7 +35,7 @@ const site::SkyEvent* eventOf(const NightPlan& plan, site::SkyEventKind kind) {
 
 TEST(NightPlan, BerlinAtTheOppositionOf2025) {
     const SiteRequest request = requestFor(52.52, 13.405, 34, "Europe/Berlin", {2025, 1, 16});
-    const NightPlan plan = planNight(request, ElongationKind::separation);
+    const NightPlan plan = planNight(request, moments::ElongationKind::separation);
     ASSERT_TRUE(plan.night);
     // PyEphem (tests/data/site/site-sky.txt, Berlin from 1736985600):
     // sunset at 1737041046 s UT; Mars, risen at sunset, passes 20 degrees
@@ -55,7 +55,7 @@ TEST(NightPlan, BerlinAtTheOppositionOf2025) {
         EXPECT_LE(t, plan.windows[0].to);
         EXPECT_GE(seen.marsAltitude, request.minAltitude - 0.05);
         EXPECT_LE(seen.sunAltitude, request.sunBelow + 0.05);
-        (seen.elongation.moon == Moon::phobos ? phobos : deimos) += 1;
+        (seen.elongation.moon == moments::Moon::phobos ? phobos : deimos) += 1;
     }
     EXPECT_GE(phobos, 3);
     EXPECT_LE(phobos, 4);
@@ -67,7 +67,7 @@ TEST(NightPlan, BerlinAtTheOppositionOf2025) {
     ASSERT_TRUE(plan.best[0]);
     const double best = double(plan.elongations[*plan.best[0]].elongation.positions.moment.seconds);
     for (const SeenElongation& seen : plan.elongations) {
-        if (seen.elongation.moon == Moon::phobos && isVisible(seen.state)) {
+        if (seen.elongation.moon == moments::Moon::phobos && isVisible(seen.state)) {
             EXPECT_LE(std::fabs(best - transit->utSeconds),
                       std::fabs(double(seen.elongation.positions.moment.seconds) - transit->utSeconds) + 1800);
         }
@@ -76,16 +76,16 @@ TEST(NightPlan, BerlinAtTheOppositionOf2025) {
 
 TEST(NightPlan, PolarDayAndAMarsThatDoesNotRise) {
     const NightPlan polarDay = planNight(
-        requestFor(69.6496, 18.956, 100, "Europe/Oslo", {2026, 6, 21}), ElongationKind::separation);
+        requestFor(69.6496, 18.956, 100, "Europe/Oslo", {2026, 6, 21}), moments::ElongationKind::separation);
     EXPECT_FALSE(polarDay.night);
     EXPECT_TRUE(polarDay.windows.empty());
     EXPECT_TRUE(polarDay.elongations.empty());
     std::ostringstream text;
     const SiteRequest request = requestFor(69.6496, 18.956, 100, "Europe/Oslo", {2026, 6, 21});
-    writeNightPlan(polarDay, request, OutputFormat::text, text);
+    writeNightPlan(polarDay, request, moments::OutputFormat::text, text);
     EXPECT_NE(text.str().find("No night: the Sun stays up"), std::string::npos);
     const NightPlan noMars = planNight(
-        requestFor(69.6496, 18.956, 100, "Europe/Oslo", {2018, 8, 27}), ElongationKind::separation);
+        requestFor(69.6496, 18.956, 100, "Europe/Oslo", {2018, 8, 27}), moments::ElongationKind::separation);
     ASSERT_TRUE(noMars.night);
     EXPECT_TRUE(noMars.windows.empty());
     EXPECT_EQ(eventOf(noMars, site::SkyEventKind::marsRise), nullptr);
@@ -94,12 +94,12 @@ TEST(NightPlan, PolarDayAndAMarsThatDoesNotRise) {
 TEST(NightPlan, ANightAcrossTheChangeToSummerTime) {
     // 2026-03-28 to 29 in Berlin: the clocks go from 02:00 CET to 03:00 CEST.
     const SiteRequest request = requestFor(52.52, 13.405, 34, "Europe/Berlin", {2026, 3, 28});
-    const NightPlan plan = planNight(request, ElongationKind::separation);
+    const NightPlan plan = planNight(request, moments::ElongationKind::separation);
     ASSERT_TRUE(plan.night);
     // Noon to noon is 23 hours.
     EXPECT_EQ(plan.searched.to - plan.searched.from, 23 * 3600);
     std::ostringstream csv;
-    writeNightPlan(plan, request, OutputFormat::csv, csv);
+    writeNightPlan(plan, request, moments::OutputFormat::csv, csv);
     const std::string text = csv.str();
     const std::size_t sunset = text.find("\nsunset,,2026-03-28T");
     const std::size_t sunrise = text.find("\nsunrise,,2026-03-29T");
@@ -111,9 +111,9 @@ TEST(NightPlan, ANightAcrossTheChangeToSummerTime) {
 
 TEST(NightPlan, JsonHoldsTheWholePlan) {
     const SiteRequest request = requestFor(-21.1394, -175.2049, 5, "Pacific/Tongatapu", {2025, 1, 16});
-    const NightPlan plan = planNight(request, ElongationKind::separation);
+    const NightPlan plan = planNight(request, moments::ElongationKind::separation);
     std::ostringstream json;
-    writeNightPlan(plan, request, OutputFormat::json, json);
+    writeNightPlan(plan, request, moments::OutputFormat::json, json);
     const std::string text = json.str();
     for (const char* key : {"\"night_of\":\"2025-01-16\"", "\"zone\":\"Pacific/Tongatapu\"",
                             "\"dark_windows\":[", "\"elongations\":[", "\"best\":{\"phobos\":",

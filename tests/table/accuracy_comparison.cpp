@@ -48,9 +48,9 @@ std::vector<FigureErrors> compareWithReference(const std::vector<ReferenceMoment
     const auto add = [&table](Figure figure, double error) {
         table[static_cast<std::size_t>(figure)].errors.push_back(std::fabs(error));
     };
-    MomentPositions model;
+    moments::MomentPositions model;
     for (const ReferenceMoment& sky : reference) {
-        computeMomentPositions(sky.moment, model);
+        moments::computeMomentPositions(sky.moment, model);
         const auto degrees = [](float angle) {
             return angle / ephemeris::bodyConstants.degreesToRadians;
         };

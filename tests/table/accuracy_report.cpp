@@ -14,7 +14,7 @@ namespace vantrill::table::testing {
 namespace {
 
 struct MoonMotion {
-    Moon moon;
+    moments::Moon moon;
     const char* name;
     double radiusAt1Au;     // arcseconds: the orbit's radius seen from 1 AU
     double degreesPerDay;   // along the orbit
@@ -24,9 +24,9 @@ struct MoonMotion {
 };
 
 constexpr std::array<MoonMotion, 2> moons{{
-    {Moon::phobos, "Phobos", 12.94, 1128.84406, Figure::phobosPlace, Figure::phobosPositionAngle,
+    {moments::Moon::phobos, "Phobos", 12.94, 1128.84406, Figure::phobosPlace, Figure::phobosPositionAngle,
      &ReferenceMoment::phobos},
-    {Moon::deimos, "Deimos", 32.4, 285.16196, Figure::deimosPlace, Figure::deimosPositionAngle,
+    {moments::Moon::deimos, "Deimos", 32.4, 285.16196, Figure::deimosPlace, Figure::deimosPositionAngle,
      &ReferenceMoment::deimos},
 }};
 
@@ -110,8 +110,8 @@ void writeTable(const std::vector<FigureErrors>& errors, std::ostream& out) {
     }
 }
 
-const TimingErrors* timingOf(const std::vector<TimingErrors>& timing, Moon moon,
-                             ElongationKind kind) {
+const TimingErrors* timingOf(const std::vector<TimingErrors>& timing, moments::Moon moon,
+                             moments::ElongationKind kind) {
     for (const TimingErrors& t : timing) {
         if (t.moon == moon && t.kind == kind) {
             return &t;
@@ -126,14 +126,14 @@ void writeTimingTable(const std::vector<ReferenceMoment>& dense,
                       const std::vector<TimingErrors>& timing, std::ostream& out) {
     out << "The listed greatest elongations against those of the modern ephemerides, every "
         << format("%.0f", (dense[1].moment.seconds - dense[0].moment.seconds) / 60.0)
-        << " minutes from " << formatUtMoment(dense.front().moment, false) << " to "
-        << formatUtMoment(dense.back().moment, false)
+        << " minutes from " << moments::formatUtMoment(dense.front().moment, false) << " to "
+        << moments::formatUtMoment(dense.back().moment, false)
         << " UT (`tests/data/reference/sky-2003-08-27-dense.json`, through Mars' closest "
            "approach of 2003, 0.37 AU away), each reference elongation taken at the vertex of "
            "the parabola through its greatest sample and the samples either side; + is late.\n\n"
         << "| Elongations | Listed | Mean (bias) | Scatter (s.d.) | Earliest | Latest |\n"
            "|---|---:|---:|---:|---:|---:|\n";
-    for (const ElongationKind kind : {ElongationKind::separation, ElongationKind::eastWest}) {
+    for (const moments::ElongationKind kind : {moments::ElongationKind::separation, moments::ElongationKind::eastWest}) {
         for (const MoonMotion& moon : moons) {
             const TimingErrors* t = timingOf(timing, moon.moon, kind);
             if (t == nullptr || t->minutes.empty()) {
@@ -141,7 +141,7 @@ void writeTimingTable(const std::vector<ReferenceMoment>& dense,
             }
             const TimingSummary s = summariseTiming(t->minutes);
             out << "| " << moon.name << ", "
-                << (kind == ElongationKind::separation ? "greatest separation"
+                << (kind == moments::ElongationKind::separation ? "greatest separation"
                                                        : "farthest east or west")
                 << " | " << t->minutes.size() << " | " << signedMinutes(s.mean) << " | "
                 << format("%.1f min", s.scatter) << " | " << signedMinutes(s.earliest) << " | "
@@ -162,7 +162,7 @@ void writeMoonSentences(const MoonMotion& moon, const std::vector<ReferenceMomen
         << " at 95 in 100. That is roughly " << format("%.0f", minutes.median) << " and "
         << format("%.0f", minutes.percentile95) << " minutes of " << moon.name
         << "' motion along its orbit.";
-    const TimingErrors* separation = timingOf(timing, moon.moon, ElongationKind::separation);
+    const TimingErrors* separation = timingOf(timing, moon.moon, moments::ElongationKind::separation);
     if (separation != nullptr && !separation->minutes.empty()) {
         const TimingSummary s = summariseTiming(separation->minutes);
         const bool late = s.mean >= 0;

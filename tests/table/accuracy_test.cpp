@@ -117,17 +117,17 @@ TEST(ElongationTiming, FindsTheVertexBetweenTheSamples) {
     const double peak = 1003.7;
     for (int minute = 0; minute <= 3000; minute += 10) {
         ReferenceMoment m;
-        m.moment = UtMoment{static_cast<std::int64_t>(minute) * 60};
+        m.moment = moments::UtMoment{static_cast<std::int64_t>(minute) * 60};
         const double phase = (minute - peak) / 460.0 * std::numbers::pi;
         m.phobos.separation = 30 * std::abs(std::cos(phase)) + 1;
         m.phobos.positionAngle = 90;
         m.deimos.separation = 50;  // level: never a maximum
         dense.push_back(m);
     }
-    const std::vector<ReferenceElongation> found = referenceElongations(dense, ElongationKind::separation);
+    const std::vector<ReferenceElongation> found = referenceElongations(dense, moments::ElongationKind::separation);
     ASSERT_GE(found.size(), 5u);
     for (const ReferenceElongation& e : found) {
-        EXPECT_EQ(e.moon, Moon::phobos);
+        EXPECT_EQ(e.moon, moments::Moon::phobos);
         const double halfOrbits = (e.minute - peak) / 460.0;
         EXPECT_NEAR(halfOrbits, std::round(halfOrbits), 0.1 / 460.0) << e.minute;
     }
@@ -142,7 +142,7 @@ TEST(ElongationTiming, MeasuresTheModelsBiasAtThe2003Opposition) {
     ASSERT_EQ(timing.size(), 4u);
     for (const TimingErrors& t : timing) {
         const TimingSummary s = summariseTiming(t.minutes);
-        if (t.moon == Moon::phobos) {
+        if (t.moon == moments::Moon::phobos) {
             EXPECT_GE(t.minutes.size(), 6u);
             EXPECT_GT(s.mean, 12.0);
             EXPECT_LT(s.mean, 22.0);

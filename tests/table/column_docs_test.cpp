@@ -13,8 +13,6 @@
 
 namespace vantrill::table {
 
-using namespace moments;
-using namespace night;
 namespace {
 
 std::string fileText(const std::string& relative) {
@@ -28,14 +26,14 @@ std::string fileText(const std::string& relative) {
 TEST(ColumnDocs, HelpAndTheManualPageNameEveryColumn) {
     const std::string help = usageText();
     const std::string manual = fileText("docs/vantrill-table.1");
-    const auto check = [&](const TableColumn& column) {
+    const auto check = [&](const moments::TableColumn& column) {
         EXPECT_NE(help.find(std::string(column.name)), std::string::npos) << column.name;
         EXPECT_NE(manual.find(std::string(column.name)), std::string::npos) << column.name;
     };
-    for (const TableColumn& column : rowColumns) {
+    for (const moments::TableColumn& column : moments::rowColumns) {
         check(column);
     }
-    for (const TableColumn& column : elongationColumns) {
+    for (const moments::TableColumn& column : moments::elongationColumns) {
         check(column);
     }
 }
@@ -45,10 +43,10 @@ TEST(ColumnDocs, EveryUnitIsExplainedEverywhere) {
     const std::string manual = fileText("docs/vantrill-table.1");
     const std::string readme = fileText("README.md");
     const auto unitOf = [](std::string_view name) { return name.substr(name.rfind('_')); };
-    for (const auto& columns : {std::span<const TableColumn>(rowColumns),
-                                std::span<const TableColumn>(elongationColumns)}) {
-        for (const TableColumn& column : columns) {
-            if (column.kind == FieldKind::text) {
+    for (const auto& columns : {std::span<const moments::TableColumn>(moments::rowColumns),
+                                std::span<const moments::TableColumn>(moments::elongationColumns)}) {
+        for (const moments::TableColumn& column : columns) {
+            if (column.kind == moments::FieldKind::text) {
                 continue;
             }
             const std::string unit(unitOf(column.name));

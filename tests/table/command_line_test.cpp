@@ -7,8 +7,6 @@
 
 namespace vantrill::table {
 
-using namespace moments;
-using namespace night;
 namespace {
 
 CommandLine read(std::initializer_list<std::string_view> arguments) {
@@ -20,10 +18,10 @@ TEST(TableCommandLine, ReadsARequest) {
     const CommandLine line = read({"--from", "2025-01-16T00:00", "--to=2025-01-17T00:00Z",
                                    "--step", "30s", "--format", "csv"});
     ASSERT_EQ(line.action, CommandLine::Action::run) << line.problem;
-    EXPECT_EQ(line.request.from, *readUtMoment("2025-01-16T00:00").moment);
-    EXPECT_EQ(line.request.to, *readUtMoment("2025-01-17T00:00").moment);
+    EXPECT_EQ(line.request.from, *moments::readUtMoment("2025-01-16T00:00").moment);
+    EXPECT_EQ(line.request.to, *moments::readUtMoment("2025-01-17T00:00").moment);
     EXPECT_EQ(line.request.stepSeconds, 30);
-    EXPECT_EQ(line.request.format, OutputFormat::csv);
+    EXPECT_EQ(line.request.format, moments::OutputFormat::csv);
     EXPECT_FALSE(line.request.elongations);
     EXPECT_TRUE(momentsNeedSeconds(line.request));
 }
@@ -32,7 +30,7 @@ TEST(TableCommandLine, DefaultsToTenMinuteTextRows) {
     const CommandLine line = read({"--from", "2025-01-16T00:00", "--to", "2025-01-16T00:00"});
     ASSERT_EQ(line.action, CommandLine::Action::run) << line.problem;
     EXPECT_EQ(line.request.stepSeconds, 600);
-    EXPECT_EQ(line.request.format, OutputFormat::text);
+    EXPECT_EQ(line.request.format, moments::OutputFormat::text);
     EXPECT_FALSE(line.request.elongations);
     EXPECT_FALSE(momentsNeedSeconds(line.request));
 }
@@ -41,13 +39,13 @@ TEST(TableCommandLine, ReadsTheKindOfElongations) {
     const struct {
         std::vector<std::string_view> extra;
         bool listed;
-        ElongationKind kind;
+        moments::ElongationKind kind;
     } cases[] = {
-        {{"--elongations"}, true, ElongationKind::separation},
-        {{"--elongations=separation"}, true, ElongationKind::separation},
-        {{"--elongations=east-west", "--format", "csv"}, true, ElongationKind::eastWest},
-        {{"--format=svg"}, false, ElongationKind::separation},
-        {{"--format=svg", "--elongations=east-west"}, false, ElongationKind::eastWest},
+        {{"--elongations"}, true, moments::ElongationKind::separation},
+        {{"--elongations=separation"}, true, moments::ElongationKind::separation},
+        {{"--elongations=east-west", "--format", "csv"}, true, moments::ElongationKind::eastWest},
+        {{"--format=svg"}, false, moments::ElongationKind::separation},
+        {{"--format=svg", "--elongations=east-west"}, false, moments::ElongationKind::eastWest},
     };
     for (const auto& c : cases) {
         std::vector<std::string_view> arguments{"--from", "2025-01-16T00:00", "--to",

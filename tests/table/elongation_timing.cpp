@@ -12,24 +12,24 @@ namespace {
 
 constexpr double secondsPerMinute = 60;
 
-double measureOf(const ReferenceMoon& moon, ElongationKind kind) {
-    return kind == ElongationKind::separation
+double measureOf(const ReferenceMoon& moon, moments::ElongationKind kind) {
+    return kind == moments::ElongationKind::separation
                ? moon.separation
                : std::abs(moon.separation * std::sin(moon.positionAngle * std::numbers::pi / 180));
 }
 
-const ReferenceMoon& moonOf(const ReferenceMoment& moment, Moon moon) {
-    return moon == Moon::phobos ? moment.phobos : moment.deimos;
+const ReferenceMoon& moonOf(const ReferenceMoment& moment, moments::Moon moon) {
+    return moon == moments::Moon::phobos ? moment.phobos : moment.deimos;
 }
 
-double minuteOf(UtMoment moment) { return static_cast<double>(moment.seconds) / secondsPerMinute; }
+double minuteOf(moments::UtMoment moment) { return static_cast<double>(moment.seconds) / secondsPerMinute; }
 
 }  // namespace
 
 std::vector<ReferenceElongation> referenceElongations(const std::vector<ReferenceMoment>& dense,
-                                                      ElongationKind kind) {
+                                                      moments::ElongationKind kind) {
     std::vector<ReferenceElongation> found;
-    for (const Moon moon : {Moon::phobos, Moon::deimos}) {
+    for (const moments::Moon moon : {moments::Moon::phobos, moments::Moon::deimos}) {
         for (std::size_t i = 1; i + 1 < dense.size(); ++i) {
             const double before = measureOf(moonOf(dense[i - 1], moon), kind);
             const double here = measureOf(moonOf(dense[i], moon), kind);
@@ -51,21 +51,21 @@ std::vector<TimingErrors> compareElongationTiming(const std::vector<ReferenceMom
     if (dense.size() < 3) {
         return all;
     }
-    for (const ElongationKind kind : {ElongationKind::separation, ElongationKind::eastWest}) {
-        std::vector<Elongation> model;
-        findElongations(dense.front().moment, dense.back().moment, kind,
-                        [&model](const Elongation& e) { model.push_back(e); });
+    for (const moments::ElongationKind kind : {moments::ElongationKind::separation, moments::ElongationKind::eastWest}) {
+        std::vector<moments::Elongation> model;
+        moments::findElongations(dense.front().moment, dense.back().moment, kind,
+                        [&model](const moments::Elongation& e) { model.push_back(e); });
         const std::vector<ReferenceElongation> reference = referenceElongations(dense, kind);
-        for (const Moon moon : {Moon::phobos, Moon::deimos}) {
+        for (const moments::Moon moon : {moments::Moon::phobos, moments::Moon::deimos}) {
             TimingErrors errors{moon, kind, {}};
-            const double reach = static_cast<double>(elongationWindowMinutes(moon));
+            const double reach = static_cast<double>(moments::elongationWindowMinutes(moon));
             for (const ReferenceElongation& r : reference) {
                 if (r.moon != moon) {
                     continue;
                 }
                 double nearest = reach;
                 bool matched = false;
-                for (const Elongation& e : model) {
+                for (const moments::Elongation& e : model) {
                     const double difference = minuteOf(e.positions.moment) - r.minute;
                     if (e.moon == moon && std::abs(difference) < std::abs(nearest)) {
                         nearest = difference;

@@ -10,12 +10,11 @@
 
 namespace vantrill::table::testing {
 
-using namespace moments;
 
 // A greatest elongation in the reference: the vertex of the parabola
 // through the greatest sample of the kind's measure and its two neighbours.
 struct ReferenceElongation {
-    Moon moon = Moon::phobos;
+    moments::Moon moon = moments::Moon::phobos;
     double minute = 0;  // minutes of UT from 1970-01-01T00:00
 };
 
@@ -24,11 +23,11 @@ struct ReferenceElongation {
 // (separation, or the size of its east-west offset) is greater than the one
 // before and not smaller than the one after.
 std::vector<ReferenceElongation> referenceElongations(const std::vector<ReferenceMoment>& dense,
-                                                      ElongationKind kind);
+                                                      moments::ElongationKind kind);
 
 struct TimingErrors {
-    Moon moon = Moon::phobos;
-    ElongationKind kind = ElongationKind::separation;
+    moments::Moon moon = moments::Moon::phobos;
+    moments::ElongationKind kind = moments::ElongationKind::separation;
     std::vector<double> minutes;  // the model's minute less the reference's: + late
 };
 

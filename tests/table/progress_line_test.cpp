@@ -8,7 +8,6 @@
 
 namespace vantrill::table {
 
-using namespace moments;
 namespace {
 
 // The lines a terminal would show in turn: the text between carriage returns.
@@ -24,12 +23,12 @@ std::vector<std::string> shownLines(const std::string& written) {
 }
 
 TEST(ProgressLine, RewritesItselfAtEachWholePercentAndIsErasedAtTheEnd) {
-    const UtMoment from = *readUtMoment("2003-08-01T00:00").moment;
-    const UtMoment to = *readUtMoment("2003-08-11T00:00").moment;  // 864,000 s: 8,640 s a percent
+    const moments::UtMoment from = *moments::readUtMoment("2003-08-01T00:00").moment;
+    const moments::UtMoment to = *moments::readUtMoment("2003-08-11T00:00").moment;  // 864,000 s: 8,640 s a percent
     std::ostringstream terminal;
     ProgressLine progress(terminal, "vantrill-table", from, to);
     for (const std::int64_t seconds : {0, 100, 8'639, 8'640, 8'640, 432'000, 863'999, 864'000}) {
-        progress.reach(UtMoment{from.seconds + seconds});
+        progress.reach(moments::UtMoment{from.seconds + seconds});
     }
     const std::vector<std::string> before = shownLines(terminal.str());
     EXPECT_EQ(before, (std::vector<std::string>{
@@ -44,7 +43,7 @@ TEST(ProgressLine, RewritesItselfAtEachWholePercentAndIsErasedAtTheEnd) {
 
 TEST(ProgressLine, WritesNothingWhenNothingWasReached) {
     std::ostringstream terminal;
-    ProgressLine progress(terminal, "vantrill-table", UtMoment{0}, UtMoment{600});
+    ProgressLine progress(terminal, "vantrill-table", moments::UtMoment{0}, moments::UtMoment{600});
     progress.finish();
     EXPECT_EQ(terminal.str(), "");
 }

@@ -28,7 +28,7 @@ std::optional<std::vector<ReferenceMoment>> readReferenceSky(std::string_view js
         for (const JsonValue& record : document->array()) {
             ReferenceMoment moment;
             moment.utc = record["utc"].text();
-            const MomentReading reading = readUtMoment(moment.utc);
+            const moments::MomentReading reading = moments::readUtMoment(moment.utc);
             if (!reading.moment) {
                 problem = "reference moment " + reading.problem;
                 return std::nullopt;

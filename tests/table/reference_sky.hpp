@@ -10,7 +10,6 @@
 
 namespace vantrill::table::testing {
 
-using namespace moments;
 
 struct ReferenceMoon {
     double positionAngle = 0;  // degrees from north through east
@@ -19,7 +18,7 @@ struct ReferenceMoon {
 
 struct ReferenceMoment {
     std::string utc;                 // as the file writes it
-    UtMoment moment;
+    moments::UtMoment moment;
     double subEarthLongitude = 0;    // degrees, the central meridian
     double subEarthLatitude = 0;     // degrees, planetocentric
     double polePositionAngle = 0;    // degrees

@@ -15,12 +15,10 @@
 
 namespace vantrill::table {
 
-using namespace moments;
-using namespace night;
 namespace {
 
 std::string run(std::vector<std::string_view> arguments) {
-    const CommandLine line = readCommandLine(arguments, SiteContext{"UTC", 0});
+    const CommandLine line = readCommandLine(arguments, night::SiteContext{"UTC", 0});
     EXPECT_EQ(line.action, CommandLine::Action::run) << line.problem;
     std::ostringstream out;
     writeRequested(line.request, out);

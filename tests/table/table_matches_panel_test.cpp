@@ -16,7 +16,6 @@
 
 namespace vantrill::table {
 
-using namespace moments;
 namespace {
 
 using driver::testing::ScriptRun;
@@ -87,35 +86,35 @@ struct PanelField {
     int lastColumn;
     std::string label;
     std::string unit;
-    std::function<const std::string&(const FigureTexts&)> tableText;
+    std::function<const std::string&(const moments::FigureTexts&)> tableText;
 };
 
 const std::array<PanelField, 12>& panelFields() {
     static const std::array<PanelField, 12> fields{{
         {"Phobos' position angle", 1, 50, 80, "Phobos: position angle", degree,
-         [](const FigureTexts& t) -> const std::string& { return t.phobos.positionAngle; }},
+         [](const moments::FigureTexts& t) -> const std::string& { return t.phobos.positionAngle; }},
         {"Phobos' separation", 2, 58, 73, "separation", "\"",
-         [](const FigureTexts& t) -> const std::string& { return t.phobos.separation; }},
+         [](const moments::FigureTexts& t) -> const std::string& { return t.phobos.separation; }},
         {"Phobos' xDM", 2, 74, 80, "", "xDM",
-         [](const FigureTexts& t) -> const std::string& { return t.phobos.limbDistance; }},
+         [](const moments::FigureTexts& t) -> const std::string& { return t.phobos.limbDistance; }},
         {"Phobos' magnitude", 3, 58, 80, "magnitude", "",
-         [](const FigureTexts& t) -> const std::string& { return t.phobos.magnitude; }},
+         [](const moments::FigureTexts& t) -> const std::string& { return t.phobos.magnitude; }},
         {"Deimos' position angle", 4, 50, 80, "Deimos: position angle", degree,
-         [](const FigureTexts& t) -> const std::string& { return t.deimos.positionAngle; }},
+         [](const moments::FigureTexts& t) -> const std::string& { return t.deimos.positionAngle; }},
         {"Deimos' separation", 5, 58, 73, "separation", "\"",
-         [](const FigureTexts& t) -> const std::string& { return t.deimos.separation; }},
+         [](const moments::FigureTexts& t) -> const std::string& { return t.deimos.separation; }},
         {"Deimos' xDM", 5, 74, 80, "", "xDM",
-         [](const FigureTexts& t) -> const std::string& { return t.deimos.limbDistance; }},
+         [](const moments::FigureTexts& t) -> const std::string& { return t.deimos.limbDistance; }},
         {"Deimos' magnitude", 6, 58, 80, "magnitude", "",
-         [](const FigureTexts& t) -> const std::string& { return t.deimos.magnitude; }},
+         [](const moments::FigureTexts& t) -> const std::string& { return t.deimos.magnitude; }},
         {"sub-Earth longitude", 11, 1, 40, "Longitude", degree,
-         [](const FigureTexts& t) -> const std::string& { return t.subEarthLongitude; }},
+         [](const moments::FigureTexts& t) -> const std::string& { return t.subEarthLongitude; }},
         {"sub-Earth latitude", 12, 1, 40, "Latitude", degree,
-         [](const FigureTexts& t) -> const std::string& { return t.subEarthLatitude; }},
+         [](const moments::FigureTexts& t) -> const std::string& { return t.subEarthLatitude; }},
         {"pole's position angle", 16, 1, 40, "", degree,
-         [](const FigureTexts& t) -> const std::string& { return t.polePositionAngle; }},
+         [](const moments::FigureTexts& t) -> const std::string& { return t.polePositionAngle; }},
         {"pole's limb distance", 18, 1, 40, "", "\"",
-         [](const FigureTexts& t) -> const std::string& { return t.poleLimbDistance; }},
+         [](const moments::FigureTexts& t) -> const std::string& { return t.poleLimbDistance; }},
     }};
     return fields;
 }
@@ -139,10 +138,10 @@ protected:
     }
     static void TearDownTestSuite() { delete run; }
 
-    static FigureTexts tableTexts(const timekeeping::CivilTime& moment) {
-        MomentPositions positions;
-        computeMomentPositions(UtMoment{timekeeping::secondsOf(moment)}, positions);
-        return figureTextsOf(positions);
+    static moments::FigureTexts tableTexts(const timekeeping::CivilTime& moment) {
+        moments::MomentPositions positions;
+        moments::computeMomentPositions(moments::UtMoment{timekeeping::secondsOf(moment)}, positions);
+        return moments::figureTextsOf(positions);
     }
 
     static ScriptRun* run;
@@ -168,7 +167,7 @@ TEST_F(TableMatchesPanel, TableFiguresAreThePanelsFigures) {
     for (const PanelMoment& m : moments) {
         ASSERT_TRUE(run->snaps.contains(m.name)) << m.name;
         const Snapshot& shot = run->snap(m.name);
-        const FigureTexts table = tableTexts(m.moment);
+        const moments::FigureTexts table = tableTexts(m.moment);
         for (const PanelField& field : panelFields()) {
             EXPECT_EQ(panelNumber(shot, field), field.tableText(table))
                 << m.name << " (" << m.why << "): " << field.figure;
@@ -179,11 +178,11 @@ TEST_F(TableMatchesPanel, TableFiguresAreThePanelsFigures) {
 // The moments cover what they are there for: each claim is read off the
 // table's own figures, so a moment that stops showing it is noticed.
 TEST_F(TableMatchesPanel, MomentsShowWhatTheyWereChosenFor) {
-    MomentPositions close;
-    computeMomentPositions(UtMoment{timekeeping::secondsOf(moments[0].moment)}, close);
+    moments::MomentPositions close;
+    moments::computeMomentPositions(moments::UtMoment{timekeeping::secondsOf(moments[0].moment)}, close);
     EXPECT_LT(close.sky.mars.distance, 0.38f);
 
-    const FigureTexts sides = tableTexts(moments[1].moment);
+    const moments::FigureTexts sides = tableTexts(moments[1].moment);
     EXPECT_LT(std::stod(sides.phobos.positionAngle), 180);
     EXPECT_GE(std::stod(sides.deimos.positionAngle), 180);
 

@@ -20,8 +20,6 @@
 
 namespace vantrill::table {
 
-using namespace moments;
-using namespace night;
 namespace {
 
 using testing::JsonValue;
@@ -67,11 +65,11 @@ protected:
         return out.str();
     }
 
-    TableRequest request(const char* from, const char* to, std::int64_t step, OutputFormat format,
+    TableRequest request(const char* from, const char* to, std::int64_t step, moments::OutputFormat format,
                          bool elongations = false) const {
         TableRequest r;
-        r.from = *readUtMoment(from).moment;
-        r.to = *readUtMoment(to).moment;
+        r.from = *moments::readUtMoment(from).moment;
+        r.to = *moments::readUtMoment(to).moment;
         r.stepSeconds = step;
         r.format = format;
         r.elongations = elongations;
@@ -98,7 +96,7 @@ std::map<std::string, std::string> byName(const std::vector<std::string>& header
 
 TEST_F(TableOutputTest, CsvCarriesThePanelFiguresAndTheExactRecordsOfEveryStep) {
     const std::vector<std::string> lines =
-        linesOf(write(request("1988-09-22T03:00", "1988-09-22T03:02", 30, OutputFormat::csv)));
+        linesOf(write(request("1988-09-22T03:00", "1988-09-22T03:02", 30, moments::OutputFormat::csv)));
     ASSERT_EQ(lines.size(), 1u + 5u);
     const std::vector<std::string> header = fieldsOf(lines[0]);
     ASSERT_EQ(header.size(), 27u + 8u);  // the panel's, then Mars' disc and the moons' states
@@ -151,9 +149,9 @@ TEST_F(TableOutputTest, EveryNumberHasAUnitInItsNameAndCsvAndJsonNameAlike) {
         const char* from = "2003-08-27T00:00";
         const char* to = "2003-08-27T12:00";
         const std::vector<std::string> csv =
-            linesOf(write(request(from, to, 3600, OutputFormat::csv, elongations)));
+            linesOf(write(request(from, to, 3600, moments::OutputFormat::csv, elongations)));
         const std::optional<JsonValue> json =
-            parseJson(write(request(from, to, 3600, OutputFormat::json, elongations)));
+            parseJson(write(request(from, to, 3600, moments::OutputFormat::json, elongations)));
         ASSERT_TRUE(json.has_value());
         ASSERT_FALSE(json->array().empty());
         const std::vector<std::string> header = fieldsOf(csv[0]);
@@ -171,7 +169,7 @@ TEST_F(TableOutputTest, EveryNumberHasAUnitInItsNameAndCsvAndJsonNameAlike) {
 
 TEST_F(TableOutputTest, JsonIsOneArrayWithTheSameFigures) {
     const std::string text =
-        write(request("2003-08-27T09:50", "2003-08-27T10:10", 600, OutputFormat::json));
+        write(request("2003-08-27T09:50", "2003-08-27T10:10", 600, moments::OutputFormat::json));
     const std::optional<JsonValue> document = parseJson(text);
     ASSERT_TRUE(document.has_value()) << text;
     const auto& rows = document->array();
@@ -203,7 +201,7 @@ TEST_F(TableOutputTest, JsonIsOneArrayWithTheSameFigures) {
 
 TEST_F(TableOutputTest, TextColumnsLineUpUnderTheHeader) {
     const std::vector<std::string> lines =
-        linesOf(write(request("2018-07-27T00:00", "2018-07-28T00:00", 3600, OutputFormat::text)));
+        linesOf(write(request("2018-07-27T00:00", "2018-07-28T00:00", 3600, moments::OutputFormat::text)));
     ASSERT_EQ(lines.size(), 2u + 25u);
     const auto shownWidth = [](const std::string& line) {
         std::size_t n = 0;
@@ -222,9 +220,9 @@ TEST_F(TableOutputTest, TextColumnsLineUpUnderTheHeader) {
 TEST_F(TableOutputTest, TheThreeElongationListsAgree) {
     const char* from = "2025-01-16T00:00";
     const char* to = "2025-01-18T00:00";
-    const std::vector<std::string> text = linesOf(write(request(from, to, 600, OutputFormat::text, true)));
-    const std::vector<std::string> csv = linesOf(write(request(from, to, 600, OutputFormat::csv, true)));
-    const std::optional<JsonValue> json = parseJson(write(request(from, to, 600, OutputFormat::json, true)));
+    const std::vector<std::string> text = linesOf(write(request(from, to, 600, moments::OutputFormat::text, true)));
+    const std::vector<std::string> csv = linesOf(write(request(from, to, 600, moments::OutputFormat::csv, true)));
+    const std::optional<JsonValue> json = parseJson(write(request(from, to, 600, moments::OutputFormat::json, true)));
     ASSERT_TRUE(json.has_value());
     const auto& list = json->array();
     ASSERT_GT(list.size(), 10u);
@@ -249,7 +247,7 @@ TEST_F(TableOutputTest, TheThreeElongationListsAgree) {
 }
 
 TEST_F(TableOutputTest, OffsetsAreInDiametersEastPositive) {
-    MomentPositions positions;
+    moments::MomentPositions positions;
     positions.sky.mars.distance = 0.5f;
     positions.sky.phobos.separation =
         2 * ephemeris::bodyConstants.marsDiameterAt1Au;  // one diameter at 0.5 AU
@@ -260,7 +258,7 @@ TEST_F(TableOutputTest, OffsetsAreInDiametersEastPositive) {
     for (const auto& c : cases) {
         positions.sky.phobos.positionAngle =
             static_cast<float>(c.degrees * ephemeris::bodyConstants.degreesToRadians);
-        EXPECT_NEAR(eastOffsetInDiameters(positions, Moon::phobos), c.offset, 1e-6) << c.degrees;
+        EXPECT_NEAR(eastOffsetInDiameters(positions, moments::Moon::phobos), c.offset, 1e-6) << c.degrees;
     }
 }
 
@@ -322,7 +320,7 @@ TEST_F(TableOutputTest, TheChartsCurvesPassThroughItsOwnElongationDots) {
     // pixels.
     for (const auto& [from, to] : {std::pair{"2027-02-01T00:00", "2027-03-01T00:00"},
                                    std::pair{"2003-08-27T00:00", "2003-08-28T00:00"}}) {
-        const std::string svg = write(request(from, to, 600, OutputFormat::svg));
+        const std::string svg = write(request(from, to, 600, moments::OutputFormat::svg));
         for (const char* moon : {"phobos", "deimos"}) {
             const ChartShapes shapes = shapesOf(svg, moon);
             ASSERT_FALSE(shapes.dots.empty()) << from << " " << moon;
@@ -335,15 +333,15 @@ TEST_F(TableOutputTest, TheChartsCurvesPassThroughItsOwnElongationDots) {
 }
 
 TEST_F(TableOutputTest, TheChartMarksEveryElongationOfItsKind) {
-    for (const ElongationKind kind : {ElongationKind::separation, ElongationKind::eastWest}) {
-        TableRequest chart = request("2025-01-16T00:00", "2025-01-17T00:00", 600, OutputFormat::svg);
+    for (const moments::ElongationKind kind : {moments::ElongationKind::separation, moments::ElongationKind::eastWest}) {
+        TableRequest chart = request("2025-01-16T00:00", "2025-01-17T00:00", 600, moments::OutputFormat::svg);
         chart.elongationKind = kind;
         const std::string svg = write(chart);
         EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
         EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
         // 40 pixels an hour under a 130-pixel head and over a 30-pixel foot.
         EXPECT_NE(svg.find("height=\"1120.0\""), std::string::npos);
-        TableRequest list = request("2025-01-16T00:00", "2025-01-17T00:00", 600, OutputFormat::csv, true);
+        TableRequest list = request("2025-01-16T00:00", "2025-01-17T00:00", 600, moments::OutputFormat::csv, true);
         list.elongationKind = kind;
         const std::vector<std::string> elongations = linesOf(write(list));
         EXPECT_EQ(count(svg, "<circle"), elongations.size() - 1);
@@ -361,7 +359,7 @@ TEST_F(TableOutputTest, TheChartMarksEveryElongationOfItsKind) {
 
 TEST_F(TableOutputTest, TheChartSamplesEveryTwoMinutesInJoinedPieces) {
     const std::string svg =
-        write(request("2025-01-16T00:00", "2025-01-17T00:00", 600, OutputFormat::svg));
+        write(request("2025-01-16T00:00", "2025-01-17T00:00", 600, moments::OutputFormat::svg));
     // 721 samples a moon in pieces of 512 points, the second starting where
     // the first ended: 721 + 1 points, 2 paths.
     const std::size_t pieces = count(svg, "<path class=\"phobos\" d=\"") - 1;
@@ -371,7 +369,7 @@ TEST_F(TableOutputTest, TheChartSamplesEveryTwoMinutesInJoinedPieces) {
 
 TEST_F(TableOutputTest, AMonthsChartIsOnePanelADayAndOpensAtAReasonableSize) {
     const std::string svg =
-        write(request("2027-02-01T00:00", "2027-03-01T00:00", 600, OutputFormat::svg));
+        write(request("2027-02-01T00:00", "2027-03-01T00:00", 600, moments::OutputFormat::svg));
     // 28 days, ending at a midnight: 28 panels, four rows of seven.
     EXPECT_EQ(count(svg, "<rect class=\"frame\""), 28u);
     const std::size_t height = svg.find("height=\"");
