@@ -149,7 +149,7 @@ class TextElongationWriter final : public ElongationWriter {
 public:
     TextElongationWriter(night::SiteRequest site, std::ostream& out)
         : site_(std::move(site)), extras_(night::extraElongationColumns(site_)), out_(out) {
-        std::string line = "moments::Moon    UT                Side";
+        std::string line = "Moon    UT                Side";
         for (const Column& column : textElongationColumns) {
             appendRightAligned(line, column.heading, column.width);
         }

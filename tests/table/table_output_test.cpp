@@ -228,6 +228,7 @@ TEST_F(TableOutputTest, TheThreeElongationListsAgree) {
     ASSERT_GT(list.size(), 10u);
     ASSERT_EQ(text.size(), list.size() + 1);
     ASSERT_EQ(csv.size(), list.size() + 1);
+    EXPECT_EQ(text[0], "Moon    UT                Side   PA\u00b0  sep\"   xDM                state");
     const std::vector<std::string> header = fieldsOf(csv[0]);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string moment = list[i]["ut"].text();
