@@ -36,6 +36,15 @@ bool carryRoundByRound(Observation& observation, long cap) {
     return false;
 }
 
+// Every field of the rolled-over observation equals the expected one.
+void expectFields(const Observation& observation, const Observation& expected, const char* name) {
+    EXPECT_EQ(observation.year, expected.year) << name;
+    EXPECT_EQ(observation.month, expected.month) << name;
+    EXPECT_EQ(observation.day, expected.day) << name;
+    EXPECT_EQ(observation.hour, expected.hour) << name;
+    EXPECT_EQ(observation.minute, expected.minute) << name;
+}
+
 double julianDateOf(const Observation& observation) {
     TimeArguments arguments;
     computeTimeArguments(observation, arguments);
@@ -215,11 +224,7 @@ TEST(CalendarRollover, DaysAndMonthsRollOverOnce) {
     for (const Case& c : cases) {
         Observation observation = c.start;
         rollCalendarOver(observation);
-        EXPECT_EQ(observation.year, c.expected.year) << c.name;
-        EXPECT_EQ(observation.month, c.expected.month) << c.name;
-        EXPECT_EQ(observation.day, c.expected.day) << c.name;
-        EXPECT_EQ(observation.hour, c.expected.hour) << c.name;
-        EXPECT_EQ(observation.minute, c.expected.minute) << c.name;
+        expectFields(observation, c.expected, c.name);
     }
 }
 
@@ -257,11 +262,7 @@ TEST(CalendarRollover, NegativeFieldsBorrowAndKeepTheJulianDate) {
     for (const Case& c : cases) {
         Observation observation = c.start;
         rollCalendarOver(observation);
-        EXPECT_EQ(observation.year, c.expected.year) << c.name;
-        EXPECT_EQ(observation.month, c.expected.month) << c.name;
-        EXPECT_EQ(observation.day, c.expected.day) << c.name;
-        EXPECT_EQ(observation.hour, c.expected.hour) << c.name;
-        EXPECT_EQ(observation.minute, c.expected.minute) << c.name;
+        expectFields(observation, c.expected, c.name);
         // Equal but for the last bits of a sum of different terms.
         EXPECT_NEAR(julianDateOf(observation), julianDateOf(c.start), 1e-8) << c.name;
     }
