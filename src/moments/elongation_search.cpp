@@ -37,10 +37,6 @@ ScanReach scanReach(Moon moon) {
     return moon == Moon::phobos ? ScanReach{24, 15} : ScanReach{40, 30};
 }
 
-const ephemeris::MoonElements& elementsOf(Moon moon) {
-    return moon == Moon::phobos ? ephemeris::phobosElements : ephemeris::deimosElements;
-}
-
 UtMoment momentOfMinute(std::int64_t minute) {
     return UtMoment{minute * timekeeping::CivilLimits::secondsPerMinute};
 }

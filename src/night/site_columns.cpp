@@ -6,7 +6,6 @@
 #include <iterator>
 #include <span>
 
-#include "ephemeris/body_constants.hpp"
 #include "ephemeris/disc_figures.hpp"
 #include "ephemeris/moon_state.hpp"
 #include "site/moment_text.hpp"
@@ -54,11 +53,8 @@ std::array<std::string, 4> localAndSky(const moments::MomentPositions& positions
 }  // namespace
 
 ephemeris::MoonState moonStateOf(const moments::MomentPositions& positions, moments::Moon moon) {
-    return ephemeris::computeMoonState(
-        moon == moments::Moon::phobos ? ephemeris::phobosElements : ephemeris::deimosElements,
-        moon == moments::Moon::phobos ? ephemeris::bodyConstants.phobosDistanceAt1Au
-                             : ephemeris::bodyConstants.deimosDistanceAt1Au,
-        positions.moon(moon), positions.sky);
+    return ephemeris::computeMoonState(moments::elementsOf(moon), moments::orbitRadiusAt1AuOf(moon),
+                                       positions.moon(moon), positions.sky);
 }
 
 DiscFields discFieldsOf(const moments::MomentPositions& positions) {
