@@ -40,9 +40,10 @@ std::vector<std::uint64_t> recordBits(const MarsOrientation& r) {
     return fieldBits(a, b, c, d, e, f, g, h, i);
 }
 
-// Every field is written by the computation before any later step reads it:
-// the sky of a moment is the same bits when computed after another moment
-// as when computed first. A step run out of order would read zeros.
+// The computation keeps nothing from one moment to the next: the sky of a
+// moment is the same bits when computed after another moment as when
+// computed first. (That each step reads only fields written before it is
+// pinned by the independent model cases, which a zero read would miss.)
 TEST(ComputeSky, DependsOnlyOnTheObservation) {
     const timekeeping::Observation moment{1988, 9, 22, 3, 0};
     const Sky fresh = computeSky(moment);
