@@ -43,7 +43,7 @@ std::vector<std::uint64_t> recordBits(const MarsOrientation& r) {
 // The computation keeps nothing from one moment to the next: the sky of a
 // moment is the same bits when computed after another moment as when
 // computed first. (That each step reads only fields written before it is
-// pinned by the independent model cases, which a zero read would miss.)
+// pinned by the independent model cases, which a zero read would fail.)
 TEST(ComputeSky, DependsOnlyOnTheObservation) {
     const timekeeping::Observation moment{1988, 9, 22, 3, 0};
     const Sky fresh = computeSky(moment);
