@@ -269,21 +269,27 @@ NightPlan planNight(const SiteRequest& request, moments::ElongationKind kind) {
             plan.elongations.push_back(seenElongation(elongation, site));
         });
     }
+    plan.best = bestMoments(plan.elongations);
+    return plan;
+}
+
+std::array<std::optional<std::size_t>, 2> bestMoments(const std::vector<SeenElongation>& elongations) {
+    std::array<std::optional<std::size_t>, 2> best;
     std::array<double, 2> bestScore{};
-    for (std::size_t i = 0; i < plan.elongations.size(); ++i) {
-        const SeenElongation& seen = plan.elongations[i];
+    for (std::size_t i = 0; i < elongations.size(); ++i) {
+        const SeenElongation& seen = elongations[i];
         if (!isVisible(seen.state)) {
             continue;
         }
         constexpr double radiansPerDegree = 3.141592653589793 / 180;
         const double score = seen.limbDistance * std::sin(seen.marsAltitude * radiansPerDegree);
         const auto moon = static_cast<std::size_t>(seen.elongation.moon);
-        if (!plan.best[moon] || score > bestScore[moon]) {
-            plan.best[moon] = i;
+        if (!best[moon] || score > bestScore[moon]) {
+            best[moon] = i;
             bestScore[moon] = score;
         }
     }
-    return plan;
+    return best;
 }
 
 void writeNightPlan(const NightPlan& plan, const SiteRequest& siteRequest, moments::OutputFormat format,
