@@ -2,6 +2,7 @@
 // read and written in place by each step of the main cycle.
 #pragma once
 
+#include "driver/driver_mode.hpp"
 #include "ephemeris/sky.hpp"
 #include "time/observation.hpp"
 #include "view/draw_view.hpp"
@@ -13,6 +14,7 @@ namespace vantrill::driver {
 struct ProgramState {
     timekeeping::Observation observation;
     view::ViewSettings settings;
+    DriverMode mode;
     ephemeris::Sky sky;
     view::ViewGeometry geometry;
     view::ViewMemory memory;

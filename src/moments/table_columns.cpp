@@ -7,7 +7,7 @@
 #include "moments/elongation_kind.hpp"
 #include "moments/figure_texts.hpp"
 #include "moments/output_format.hpp"
-#include "view/panel_figures.hpp"
+#include "figures/panel_figures.hpp"
 
 namespace vantrill::moments {
 
@@ -23,7 +23,7 @@ std::string shortestText(Value value) {
 
 std::string unroundedLimbDistance(const ephemeris::MoonPosition& moon,
                                   const ephemeris::MarsEphemeris& mars) {
-    return valueText(view::limbDistanceInDiameters(moon.separation, mars.distance));
+    return valueText(figures::limbDistanceInDiameters(moon.separation, mars.distance));
 }
 
 }  // namespace
