@@ -21,6 +21,7 @@ allowed() {
         web)       echo "platform screen text numeric" ;;
         ephemeris) echo "time numeric" ;;
         site)      echo "time numeric" ;;
+        precise)   echo "ephemeris site time numeric" ;;
         view)      echo "ephemeris time screen text numeric" ;;
         moments)   echo "view ephemeris time text numeric" ;;
         night)     echo "moments site ephemeris time text numeric" ;;
