@@ -267,7 +267,8 @@ SeenElongation seenElongation(const moments::Elongation& elongation, const site:
     return seen;
 }
 
-NightPlan planNight(const SiteRequest& request, moments::ElongationKind kind) {
+NightPlan planNight(const ephemeris::SkyModel& model, const SiteRequest& request,
+                    moments::ElongationKind kind) {
     const site::Site& site = *request.site;
     NightPlan plan;
     plan.searched = nightSearchSpan(request);
@@ -286,7 +287,7 @@ NightPlan planNight(const SiteRequest& request, moments::ElongationKind kind) {
         if (to < from) {
             continue;
         }
-        moments::findElongations(from, to, kind, [&](const moments::Elongation& elongation) {
+        moments::findElongations(model, from, to, kind, [&](const moments::Elongation& elongation) {
             plan.elongations.push_back(seenElongation(elongation, site));
         });
     }
