@@ -29,6 +29,7 @@ struct SeenElongation {
 };
 
 struct NightPlan {
+    const ephemeris::SkyModel* model = nullptr;  // whose moons and disc
     site::Span searched{};                   // local noon to the next local noon, UT
     std::optional<site::Span> night;         // sunset to sunrise; none in the polar day
     std::vector<site::SkyEvent> events;      // over the searched span
@@ -54,7 +55,7 @@ NightPlan planNight(const ephemeris::SkyModel& model, const SiteRequest& siteReq
                     moments::ElongationKind kind);
 
 // Writes the plan as text (the default), csv (one line per event, window
-// and elongation) or json (one object).
+// and elongation) or json (one object); each names the plan's sky model.
 void writeNightPlan(const NightPlan& plan, const SiteRequest& siteRequest, moments::OutputFormat format,
                     std::ostream& out);
 

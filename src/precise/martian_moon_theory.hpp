@@ -2,16 +2,11 @@
 // Martian satellites (the figures and their source: martian_moon_terms.hpp).
 #pragma once
 
+#include "precise/vector3.hpp"
+
 namespace vantrill::precise {
 
 enum class MartianMoon { phobos, deimos };
-
-// A place or direction in space, in the frame and unit its producer states.
-struct Vector3 {
-    double x = 0;
-    double y = 0;
-    double z = 0;
-};
 
 // The moon's geometric place relative to the centre of Mars at the TDB Julian
 // date tdbJulianDate, in kilometres (double), on the axes of the ICRF: the

@@ -12,7 +12,8 @@ namespace vantrill::table {
 
 void writeRows(const TableRequest& request, std::ostream& out, const ProgressReport& reached) {
     const ephemeris::SkyModel& model = skyModelOf(request);
-    const auto writer = makeRowWriter(request.format, momentsNeedSeconds(request), out, request.site);
+    const auto writer =
+        makeRowWriter(request.format, momentsNeedSeconds(request), out, request.site, skyModelOf(request));
     moments::MomentPositions positions;
     for (moments::UtMoment moment = request.from; moment <= request.to;
          moment.seconds += request.stepSeconds) {
@@ -27,7 +28,7 @@ void writeRows(const TableRequest& request, std::ostream& out, const ProgressRep
 
 void writeElongations(const TableRequest& request, std::ostream& out,
                       const ProgressReport& reached) {
-    const auto writer = makeElongationWriter(request.format, out, request.site);
+    const auto writer = makeElongationWriter(request.format, out, request.site, skyModelOf(request));
     // With a site, only the elongations inside its dark windows, unless
     // --all: those with Mars high enough and the Sun low enough at their minute.
     const bool filtered = request.site.site && !request.site.all;
