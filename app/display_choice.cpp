@@ -90,9 +90,7 @@ std::unique_ptr<screen::Display> openScriptDisplay(std::optional<platform::Clock
 // "Vantrill" for the classic model, with the model's name for another.
 std::string windowTitle(const ephemeris::SkyModel& model) {
     const std::string title = "Vantrill";
-    return model.name() == ephemeris::classicSkyModel().name()
-               ? title
-               : title + " (" + std::string(model.name()) + " sky)";
+    return ephemeris::isClassic(model) ? title : title + " (" + std::string(model.name()) + " sky)";
 }
 
 std::unique_ptr<screen::Display> openWindow([[maybe_unused]] std::optional<platform::ClockMoment> start,

@@ -34,4 +34,7 @@ public:
 // The classic model: computeSky and computeMoonStates of this folder.
 const SkyModel& classicSkyModel();
 
+// Whether model is the classic one, whose outputs name no model.
+inline bool isClassic(const SkyModel& model) { return &model == &classicSkyModel(); }
+
 }  // namespace vantrill::ephemeris

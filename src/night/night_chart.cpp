@@ -290,7 +290,8 @@ void writeNightChart(const ephemeris::SkyModel& model, const site::Span& span,
                   std::fabs(site.latitude), site.latitude < 0 ? "S" : "N", std::fabs(site.longitude),
                   site.longitude < 0 ? "W" : "E", request.zone->name().c_str(),
                   period.abbreviation.c_str());
-    out << "<text class=\"title\" x=\"10\" y=\"24\">" << title << "</text>\n"
+    out << "<text class=\"title\" x=\"10\" y=\"24\">" << title << moments::modelCaption(model)
+        << "</text>\n"
         << "<text x=\"10\" y=\"46\">East is to the right, as in the telescope; the band is Mars' disc."
            " Green bar: dark window (Mars above " << number(request.minAltitude)
         << "\u00b0, Sun below " << number(request.sunBelow) << "\u00b0).</text>\n"

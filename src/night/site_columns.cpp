@@ -106,17 +106,15 @@ void appendColumns(std::vector<ExtraColumn>& columns, std::span<const moments::T
     }
 }
 
-bool isClassic(const ephemeris::SkyModel& model) { return &model == &ephemeris::classicSkyModel(); }
-
 void appendModelColumn(std::vector<ExtraColumn>& columns, const ephemeris::SkyModel& model) {
     constexpr std::size_t textWidth = 9;
-    if (!isClassic(model)) {
+    if (!ephemeris::isClassic(model)) {
         columns.push_back(ExtraColumn{modelColumn, modelColumn.name, textWidth});
     }
 }
 
 void appendModelField(std::vector<std::string>& fields, const ephemeris::SkyModel& model) {
-    if (!isClassic(model)) {
+    if (!ephemeris::isClassic(model)) {
         fields.emplace_back(model.name());
     }
 }

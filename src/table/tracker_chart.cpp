@@ -144,7 +144,7 @@ void writeHeading(const TableRequest& request, const ChartLayout& layout, std::o
         << "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n"
         << "<text class=\"title\" x=\"20\" y=\"28\">Phobos and Deimos east and west of Mars, "
         << moments::formatUtMoment(request.from, seconds) << " to " << moments::formatUtMoment(request.to, seconds)
-        << " UT</text>\n"
+        << " UT" << moments::modelCaption(skyModelOf(request)) << "</text>\n"
         << "<text x=\"20\" y=\"48\">Across: each moon's offset from the centre of Mars, in Mars "
            "diameters, east to the right. Down: time, UT.</text>\n"
         << "<text x=\"20\" y=\"66\">Not the panel's xDM, which counts from the limb. Dots: "
