@@ -106,8 +106,10 @@ SiteRequestReading readSiteRequest(const SiteOptionTexts& texts, const SiteConte
         }
         request.zone = std::move(reading.zone);
     } else if (request.site) {
-        request.zone = site::systemZone(context.tzVariable, site::systemZoneinfoFolder,
-                                        site::systemLocaltimeFile);
+        site::SystemZone system = site::systemZone(context.tzVariable, site::systemZoneinfoFolder,
+                                                   site::systemLocaltimeFile);
+        request.zone = std::move(system.zone);
+        request.zoneNotice = std::move(system.notice);
     }
     if (texts.minAltitude) {
         const auto value = degrees(*texts.minAltitude);
