@@ -6,6 +6,7 @@
 #include "moments/table_columns.hpp"
 #include "moments/time_step.hpp"
 #include "night/site_columns.hpp"
+#include "site/moment_text.hpp"
 #include "table/tracker_chart.hpp"
 
 namespace vantrill::table {
@@ -214,7 +215,13 @@ std::optional<std::string> readUtRange(const GivenOptions& given, const night::S
         constexpr std::size_t dateLength = 10;
         return option.given && option.value->find_first_of("+-", dateLength) != std::string_view::npos;
     };
-    if (!range.range && (withOffset(from) || withOffset(to))) {
+    // Texts that both read, in a range that does not (--to before --from),
+    // get the word about the range.
+    const auto readsInUt = [&context](const GivenOption& option) {
+        return option.given && site::readMomentText(*option.value, site::TimeZone::fixed(0, "UTC"),
+                                                    context.nowSeconds).read.has_value();
+    };
+    if (!range.range && (withOffset(from) || withOffset(to) || (readsInUt(from) && readsInUt(to)))) {
         return range.problem;
     }
     if (!from.given) {

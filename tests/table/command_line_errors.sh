@@ -55,6 +55,11 @@ refuses "the offset '+25:00' is not Z or +HH:MM" --from 2025-01-16T21:30+25:00 -
 refuses "--night needs --site" --night tonight
 refuses "--night: the night of 9999-12-31 reaches outside the years 0 to 9999" --site "$site" --night 9999-12-31
 refuses "--night: 'yesterday' is not a date" --site "$site" --night yesterday
+refuses "--night: '2025-02-29' is not a date of the calendar" --site "$site" --night 2025-02-29
+refuses "--to 2025-01-16 is before --from 2025-01-17" --zone Europe/Berlin --from 2025-01-17 --to 2025-01-16
+refuses "--to 2025-01-16 is before --from 2025-01-17" --from 2025-01-17 --to 2025-01-16
+refuses "--zone: 'zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...' (5000 characters) is not a time zone" \
+    --zone "$(printf '%05000d' 0 | tr 0 z)" --from "$from" --to "$to"
 refuses "--night plans the night from sunset to sunrise itself" --site "$site" --night 2025-01-16 --from "$from"
 refuses "--min-altitude: '100' is not an altitude of 0 to 90 degrees" --site "$site" --night tonight --min-altitude 100
 refuses "--sun-below: '5' is not an altitude of -18 to 0 degrees" --site "$site" --night tonight --sun-below 5
