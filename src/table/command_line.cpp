@@ -5,6 +5,7 @@
 
 #include "moments/table_columns.hpp"
 #include "moments/time_step.hpp"
+#include "night/site_chart.hpp"
 #include "night/site_columns.hpp"
 #include "site/moment_text.hpp"
 #include "table/tracker_chart.hpp"
@@ -303,6 +304,16 @@ std::optional<std::string> sizeProblem(const TableRequest& request) {
         return std::nullopt;
     }
     const std::int64_t span = request.to.seconds - request.from.seconds;
+    if (request.format == moments::OutputFormat::svg && request.site.site) {
+        constexpr std::int64_t day = timekeeping::CivilLimits::secondsPerDay;
+        constexpr std::int64_t mostDays = night::SiteChartLimits::mostDays;
+        if (span > mostDays * day) {
+            return "the site chart draws a panel for each local day, at most " + std::to_string(mostDays) +
+                   ", and this range covers " + withThousands((span + day - 1) / day) +
+                   " days; ask for a range of at most " + std::to_string(mostDays) + " days";
+        }
+        return std::nullopt;
+    }
     if (request.format == moments::OutputFormat::svg) {
         const std::int64_t points = chartPointCount(request.from, request.to);
         if (points > limit) {

@@ -71,6 +71,9 @@ refuses "would give 105,190,561 rows, more than the 10,000,000 a table may have;
 refuses "would give 315,569,519,941 rows" --from 0000-01-01T00:00 --to 9999-12-31T23:59 --step 1s
 refuses "the chart of this range would have 52,596,004 points, more than the 10,000,000 a chart may have; ask for a range of at most 6944 days" \
     --from 2000-01-01T00:00 --to 2100-01-01T00:00 --format svg
+refuses "the site chart draws a panel for each local day, at most 366, and this range covers 367 days; ask for a range of at most 366 days" \
+    --site "$site" --zone Europe/Berlin --from 2025-01-01 --to 2026-01-02 --format svg
+refuses "this range covers 36,525 days" --site "$site" --from 2000-01-01T00:00 --to 2100-01-01T00:00 --format svg
 
 "$program" --help >"$scratch/out" 2>"$scratch/err" || fail "--help: exit status $?"
 grep -q "^Usage: vantrill-table" "$scratch/out" || fail "--help: no usage line"
