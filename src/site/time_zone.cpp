@@ -8,6 +8,7 @@
 #include <iterator>
 #include <set>
 
+#include "site/zone_text.hpp"
 #include "time/civil_time.hpp"
 
 namespace vantrill::site {
@@ -99,9 +100,9 @@ bool isZoneName(std::string_view name) {
 std::string quoted(std::string_view text) {
     constexpr std::size_t longestShown = 64;
     if (text.size() <= longestShown) {
-        return "'" + std::string(text) + "'";
+        return "'" + printableZoneText(text) + "'";
     }
-    return "'" + std::string(text.substr(0, longestShown)) + "...' (" +
+    return "'" + printableZoneText(text.substr(0, longestShown)) + "...' (" +
            std::to_string(text.size()) + " characters)";
 }
 
@@ -148,10 +149,10 @@ std::string zoneNameOfFile(const std::string& path, const std::string& fallback)
     for (const std::string& named : {error ? std::string() : target.string(), path}) {
         const std::size_t at = named.rfind(folder);
         if (at != named.npos && at + folder.size() < named.size()) {
-            return named.substr(at + folder.size());
+            return printableZoneText(named.substr(at + folder.size()));
         }
     }
-    return fallback;
+    return printableZoneText(fallback);
 }
 
 // "+05:30", "-0330", "+05": seconds east of UT.
@@ -292,7 +293,7 @@ ZoneReading TimeZone::fromTzif(std::string_view bytes, std::string name) {
         }
         const std::string_view rest = characters.substr(type.abbreviation);
         zone.periods_.push_back(ZonePeriod{static_cast<int>(type.offset),
-                                           std::string(rest.substr(0, rest.find('\0'))),
+                                           printableZoneText(rest.substr(0, rest.find('\0'))),
                                            type.daylight});
     }
     if (timeWidth == 4) {
@@ -349,11 +350,11 @@ std::vector<std::int64_t> TimeZone::momentsReading(std::int64_t localSeconds) co
 ZoneReading readZoneFile(const std::string& path, std::string name) {
     FileBytes file = zoneFileBytes(path);
     if (!file.bytes) {
-        return ZoneReading{std::nullopt, "'" + path + "' " + file.problem};
+        return ZoneReading{std::nullopt, "'" + printableZoneText(path) + "' " + file.problem};
     }
     ZoneReading reading = TimeZone::fromTzif(*file.bytes, std::move(name));
     if (!reading.zone) {
-        reading.problem = "'" + path + "' " + reading.problem;
+        reading.problem = "'" + printableZoneText(path) + "' " + reading.problem;
     }
     return reading;
 }

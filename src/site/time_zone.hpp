@@ -34,7 +34,8 @@ public:
     // is wrong with them: a bad header, counts that do not fit the bytes,
     // indices out of range, transitions out of order, an offset outside
     // TzifLimits, leap seconds, or (version 2 on) a footer that is missing,
-    // lacks its closing newline or is not a POSIX rule.
+    // lacks its closing newline or is not a POSIX rule. Abbreviations are
+    // made printable (printableZoneText).
     static ZoneReading fromTzif(std::string_view bytes, std::string name);
 
     // The zone of a POSIX TZ rule.
@@ -91,7 +92,8 @@ struct SystemZone {
 // all, UTC with a notice saying why. Without TZ, localtimeFile (UTC when it
 // does not exist, UTC with a notice when it is not a zone). tzVariable is
 // the variable's value or nullptr. A zone read from a file is named by its
-// path after "zoneinfo/", in the link's target when the file is a link.
+// path after "zoneinfo/", in the link's target when the file is a link,
+// made printable (printableZoneText).
 SystemZone systemZone(const char* tzVariable, const std::string& zoneinfoFolder,
                       const std::string& localtimeFile);
 

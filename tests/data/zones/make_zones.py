@@ -55,6 +55,10 @@ FILES = {
     "counts_beyond_the_file": tzif(b"2", BERLIN_2021, [CET, CEST], CET_CHARS,
                                    b"\n" + BERLIN_RULE + b"\n", timecnt=1000)[:200],
     "not_tzif": b"TZjf" + b"\0" * 60,
+    # Valid, with an abbreviation of bytes no output may show as they are:
+    # a control character, a byte that begins no UTF-8 character, a quote
+    # and markup characters, then a well-formed "é".
+    "abbreviation_bytes": tzif(b"2", [], [(3600, 0, 0)], b"\x01A\xffB\"<&>\xc3\xa9\0", b"\n\n"),
 }
 
 
