@@ -12,6 +12,7 @@
 #include "ephemeris/moon_state.hpp"
 #include "moments/elongation_search.hpp"
 #include "moments/moment_positions.hpp"
+#include "moments/output_format.hpp"
 #include "night/night_plan.hpp"
 #include "night/site_columns.hpp"
 #include "night/sky_shade.hpp"
@@ -134,8 +135,9 @@ std::vector<Panel> panelsOf(const site::Span& span, const std::vector<std::int64
 
 class DayPanelWriter {
 public:
-    DayPanelWriter(const Panel& panel, const SiteRequest& request, std::ostream& out)
-        : panel_(panel), request_(request), out_(out) {}
+    DayPanelWriter(const ephemeris::SkyModel& model, const Panel& panel, const SiteRequest& request,
+                   std::ostream& out)
+        : model_(model), panel_(panel), request_(request), out_(out) {}
 
     double yOf(double ut) const {
         return panel_.top + (ut - double(panel_.dayStart)) / double(CivilLimits::secondsPerHour) *
@@ -237,7 +239,7 @@ public:
         };
         const std::int64_t step = DayLayout::moonSampleSeconds;
         for (std::int64_t t = panel_.first;;) {
-            moments::computeMomentPositions(moments::UtMoment{t}, positions);
+            moments::computeMomentPositions(model_, moments::UtMoment{t}, positions);
             for (const moments::Moon moon : {moments::Moon::phobos, moments::Moon::deimos}) {
                 const auto i = static_cast<std::size_t>(moon);
                 const ephemeris::MoonState state = moonStateOf(positions, moon);
@@ -292,7 +294,7 @@ public:
             if (to < from) {
                 continue;
             }
-            moments::findElongations(from, to, kind, [&](const moments::Elongation& elongation) {
+            moments::findElongations(model_, from, to, kind, [&](const moments::Elongation& elongation) {
                 const SeenElongation seen = seenElongation(elongation, site);
                 if (isVisible(seen.state)) {
                     mark(seen);
@@ -341,13 +343,14 @@ private:
              << number(seen.marsAltitude) << "\u00b0</title></circle>\n";
     }
 
+    const ephemeris::SkyModel& model_;
     const Panel& panel_;
     const SiteRequest& request_;
     std::ostream& out_;
 };
 
-void writeTitle(const site::Span& span, const SiteRequest& request, double width, double height,
-                std::ostream& out) {
+void writeTitle(const ephemeris::SkyModel& model, const site::Span& span, const SiteRequest& request,
+                double width, double height, std::ostream& out) {
     const site::Site& site = *request.site;
     const site::TimeZone& zone = *request.zone;
     char place[96];
@@ -360,7 +363,7 @@ void writeTitle(const site::Span& span, const SiteRequest& request, double width
         << siteChartStyle << "</style>\n<rect x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n"
         << "<text class=\"title\" x=\"10\" y=\"24\">Phobos and Deimos at " << place << ", "
         << site::formatLocal(from, zone, false, false) << " to " << site::formatLocal(to, zone, false, false)
-        << ", local time " << zone.name() << "</text>\n"
+        << ", local time " << zone.name() << moments::modelCaption(model) << "</text>\n"
         << "<text x=\"10\" y=\"46\">A panel a local day, midnight to midnight. In each: east to the right, as in "
            "the telescope; the band is Mars' disc. Green bar: dark window (Mars above "
         << number(request.minAltitude) << "\u00b0, Sun below " << number(request.sunBelow) << "\u00b0).</text>\n"
@@ -376,8 +379,9 @@ bool siteChartByDay(const site::Span& span) {
     return span.to - span.from > double(SiteChartLimits::longestColumnSeconds);
 }
 
-void writeSiteChart(const site::Span& span, const SiteRequest& request, moments::ElongationKind kind,
-                    std::ostream& out, const std::function<void(moments::UtMoment)>& reached) {
+void writeSiteChart(const ephemeris::SkyModel& model, const site::Span& span, const SiteRequest& request,
+                    moments::ElongationKind kind, std::ostream& out,
+                    const std::function<void(moments::UtMoment)>& reached) {
     const std::vector<Panel> panels = panelsOf(span, dayBounds(span, *request.zone));
     const std::size_t columns = std::min<std::size_t>(panels.size(), DayLayout::daysPerRow);
     const double width = DayLayout::left + double(columns) * DayLayout::panelWidth +
@@ -386,10 +390,10 @@ void writeSiteChart(const site::Span& span, const SiteRequest& request, moments:
     for (const Panel& panel : panels) {
         bottom = std::max(bottom, panel.top + panel.height);
     }
-    writeTitle(span, request, width, bottom + DayLayout::bottom, out);
+    writeTitle(model, span, request, width, bottom + DayLayout::bottom, out);
     for (std::size_t i = 0; i < panels.size(); ++i) {
         const Panel& panel = panels[i];
-        DayPanelWriter writer(panel, request, out);
+        DayPanelWriter writer(model, panel, request, out);
         std::vector<double> marsAltitudes;
         writer.shades(marsAltitudes);
         writer.hours();

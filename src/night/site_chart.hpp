@@ -8,6 +8,7 @@
 #include <functional>
 #include <ostream>
 
+#include "ephemeris/sky_model.hpp"
 #include "moments/elongation_kind.hpp"
 #include "moments/ut_moment.hpp"
 #include "night/site_request.hpp"
@@ -37,9 +38,10 @@ bool siteChartByDay(const site::Span& span);
 // dotted in transit), Mars' observed altitude from 0 to 90 degrees in a
 // strip at the right, and the visible greatest elongations of kind in the
 // dark windows marked. The picture is streamed a day at a time; `reached`
-// is told each moment the moons are sampled at. request.site and .zone
-// must be set.
-void writeSiteChart(const site::Span& span, const SiteRequest& request, moments::ElongationKind kind,
-                    std::ostream& out, const std::function<void(moments::UtMoment)>& reached = {});
+// is told each moment the moons are sampled at. The moons are those of
+// `model`. request.site and .zone must be set.
+void writeSiteChart(const ephemeris::SkyModel& model, const site::Span& span, const SiteRequest& request,
+                    moments::ElongationKind kind, std::ostream& out,
+                    const std::function<void(moments::UtMoment)>& reached = {});
 
 }  // namespace vantrill::night

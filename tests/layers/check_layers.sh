@@ -21,10 +21,11 @@ allowed() {
         web)       echo "platform screen text numeric" ;;
         ephemeris) echo "time numeric" ;;
         site)      echo "time numeric" ;;
+        precise)   echo "ephemeris site time numeric" ;;
         view)      echo "ephemeris time screen text numeric" ;;
         moments)   echo "view ephemeris time text numeric" ;;
         night)     echo "moments site ephemeris time text numeric" ;;
-        table)     echo "night moments site ephemeris time text numeric" ;;
+        table)     echo "night moments site precise ephemeris time text numeric" ;;
         driver)    echo "view screen ephemeris time text numeric" ;;
         *)         echo "?" ;;
     esac

@@ -120,8 +120,10 @@ TEST(SiteOutput, ElongationsAreKeptToTheDarkWindowUnlessAll) {
 }
 
 TEST(SiteOutput, TheSvgChartAtASiteIsTheNightChart) {
+    // The night's chart takes the precise sky by default, the range's the
+    // classic model: both are asked for the classic one here.
     const std::string night = run({"--site", "52.52,13.405,34", "--zone", "Europe/Berlin",
-                                   "--night", "2025-01-16", "--format", "svg"});
+                                   "--night", "2025-01-16", "--format", "svg", "--model", "classic"});
     const std::string range = run({"--site", "52.52,13.405,34", "--zone", "Europe/Berlin",
                                    "--from", "2025-01-16T15:00", "--to", "2025-01-17T09:00",
                                    "--format", "svg"});
