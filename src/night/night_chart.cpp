@@ -11,11 +11,11 @@
 #include "moments/moment_positions.hpp"
 #include "night/night_plan.hpp"
 #include "night/site_columns.hpp"
+#include "night/sky_shade.hpp"
 #include "time/civil_time.hpp"
 #include "site/moment_text.hpp"
 #include "site/night.hpp"
 #include "site/site_sky.hpp"
-#include "site/sky_events.hpp"
 
 namespace vantrill::night {
 
@@ -99,14 +99,6 @@ std::vector<Sample> samplesOf(const ephemeris::SkyModel& model, const site::Span
     return samples;
 }
 
-const char* skyClass(double sunAltitude, double sunBelow) {
-    if (sunAltitude > site::EventAltitudes::sunriseSunset) return "day";
-    if (sunAltitude > site::EventAltitudes::civilTwilight) return "civil";
-    if (sunAltitude > sunBelow) return "nautical";
-    if (sunAltitude > site::EventAltitudes::astronomicalTwilight) return "astronomical";
-    return "night";
-}
-
 const char* segmentClass(const ephemeris::MoonState& state) {
     if (!isVisible(state)) return " hidden";
     if (state.transit) return " transit";
@@ -135,8 +127,8 @@ public:
     void background(const std::vector<Sample>& samples, double bottom) {
         std::size_t start = 0;
         for (std::size_t i = 1; i <= samples.size(); ++i) {
-            const char* kind = skyClass(samples[start].sunAltitude, request_.sunBelow);
-            if (i < samples.size() && skyClass(samples[i].sunAltitude, request_.sunBelow) == std::string_view(kind)) {
+            const char* kind = skyShadeOf(samples[start].sunAltitude, request_.sunBelow);
+            if (i < samples.size() && skyShadeOf(samples[i].sunAltitude, request_.sunBelow) == std::string_view(kind)) {
                 continue;
             }
             const double y0 = yOf(double(samples[start].ut));

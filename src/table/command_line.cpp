@@ -5,8 +5,10 @@
 
 #include "moments/table_columns.hpp"
 #include "moments/time_step.hpp"
+#include "night/site_chart.hpp"
 #include "night/site_columns.hpp"
 #include "precise/sky_model_names.hpp"
+#include "site/moment_text.hpp"
 #include "table/tracker_chart.hpp"
 
 namespace vantrill::table {
@@ -218,7 +220,13 @@ std::optional<std::string> readUtRange(const GivenOptions& given, const night::S
         constexpr std::size_t dateLength = 10;
         return option.given && option.value->find_first_of("+-", dateLength) != std::string_view::npos;
     };
-    if (!range.range && (withOffset(from) || withOffset(to))) {
+    // Texts that both read, in a range that does not (--to before --from),
+    // get the word about the range.
+    const auto readsInUt = [&context](const GivenOption& option) {
+        return option.given && site::readMomentText(*option.value, site::TimeZone::fixed(0, "UTC"),
+                                                    context.nowSeconds).read.has_value();
+    };
+    if (!range.range && (withOffset(from) || withOffset(to) || (readsInUt(from) && readsInUt(to)))) {
         return range.problem;
     }
     if (!from.given) {
@@ -307,6 +315,16 @@ std::optional<std::string> sizeProblem(const TableRequest& request) {
         return std::nullopt;
     }
     const std::int64_t span = request.to.seconds - request.from.seconds;
+    if (request.format == moments::OutputFormat::svg && request.site.site) {
+        constexpr std::int64_t day = timekeeping::CivilLimits::secondsPerDay;
+        constexpr std::int64_t mostDays = night::SiteChartLimits::mostDays;
+        if (span > mostDays * day) {
+            return "the site chart draws a panel for each local day, at most " + std::to_string(mostDays) +
+                   ", and this range covers " + withThousands((span + day - 1) / day) +
+                   " days; ask for a range of at most " + std::to_string(mostDays) + " days";
+        }
+        return std::nullopt;
+    }
     if (request.format == moments::OutputFormat::svg) {
         const std::int64_t points = chartPointCount(request.from, request.to);
         if (points > limit) {

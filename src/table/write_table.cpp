@@ -5,6 +5,7 @@
 #include "moments/moment_positions.hpp"
 #include "night/night_chart.hpp"
 #include "night/night_plan.hpp"
+#include "night/site_chart.hpp"
 #include "site/site_sky.hpp"
 #include "table/tracker_chart.hpp"
 
@@ -71,9 +72,13 @@ void writeRequested(const TableRequest& request, std::ostream& out,
     if (request.site.night) {
         writeNight(request, out);
     } else if (request.format == moments::OutputFormat::svg && request.site.site) {
-        night::writeNightChart(skyModelOf(request),
-                               site::Span{double(request.from.seconds), double(request.to.seconds)},
-                               request.site, request.elongationKind, out);
+        const site::Span span{double(request.from.seconds), double(request.to.seconds)};
+        if (night::siteChartByDay(span)) {
+            night::writeSiteChart(skyModelOf(request), span, request.site, request.elongationKind, out,
+                                  reached);
+        } else {
+            night::writeNightChart(skyModelOf(request), span, request.site, request.elongationKind, out);
+        }
     } else if (request.format == moments::OutputFormat::svg) {
         writeTrackerChart(request, out, reached);
     } else if (request.elongations) {

@@ -31,12 +31,15 @@ EM_JS(void, vantrill_program_ended, (), { vantrillPage.programEnded(); });
 
 EM_JS(void, vantrill_refuse_start, (const char* message), { vantrillPage.programRefused(UTF8ToString(message)); });
 
-EM_JS(char*, vantrill_clock_parameter, (), {
+// The parameter's UTF-8 bytes and, in *length, their count: the value may
+// hold a NUL (%00), which must not end it early.
+EM_JS(char*, vantrill_clock_parameter, (int* length), {
     const value = new URLSearchParams(location.search).get('clock');
     if (value === null) return 0;
     const size = lengthBytesUTF8(value) + 1;
     const text = _malloc(size);
     stringToUTF8(value, text, size);
+    HEAP32[length >> 2] = size - 1;
     return text;
 });
 
@@ -134,11 +137,12 @@ std::unique_ptr<screen::Display> openWebDisplay(std::optional<platform::ClockMom
 }
 
 std::optional<std::string> pageClockSetting() {
-    char* text = vantrill_clock_parameter();
+    int length = 0;
+    char* text = vantrill_clock_parameter(&length);
     if (text == nullptr) {
         return std::nullopt;
     }
-    std::string setting(text);
+    std::string setting(text, static_cast<std::size_t>(length));
     std::free(text);
     return setting;
 }

@@ -101,16 +101,23 @@ async function refusedClock(work) {
   const browser = await launchBrowser(process.env.CHROMIUM, process.env.NO_SANDBOX === "1", work);
   try {
     const page = await browser.newPage();
-    await page.goto(`${process.env.PAGE_URL}?clock=2003-02-29T12:00:00`);
-    await page.waitForFunction(() => document.getElementById("message").textContent.startsWith("clock="));
-    const shown = await page.evaluate(() => ({
-      message: document.getElementById("message").textContent,
-      status: vantrillPage.status(),
-    }));
-    const wanted = "clock=2003-02-29T12:00:00: day 29 does not exist in 2003-02";
+    const refusals = [
+      ["2003-02-29T12:00:00", "clock=2003-02-29T12:00:00: day 29 does not exist in 2003-02"],
+      // A NUL does not end the value: what follows it is refused too.
+      ["2003-08-27T12:40:00%00junk",
+       "clock=2003-08-27T12:40:00%00junk: not a date and time of the form YYYY-MM-DDTHH:MM:SS[.ff]"],
+    ];
     const problems = [];
-    if (shown.message !== wanted) problems.push(`the refused clock shows "${shown.message}", not "${wanted}"`);
-    if (shown.status.framesShown !== 0 || shown.status.running) problems.push("the program ran with a refused clock");
+    for (const [value, wanted] of refusals) {
+      await page.goto(`${process.env.PAGE_URL}?clock=${value}`);
+      await page.waitForFunction(() => document.getElementById("message").textContent.startsWith("clock="));
+      const shown = await page.evaluate(() => ({
+        message: document.getElementById("message").textContent,
+        status: vantrillPage.status(),
+      }));
+      if (shown.message !== wanted) problems.push(`the refused clock shows "${shown.message}", not "${wanted}"`);
+      if (shown.status.framesShown !== 0 || shown.status.running) problems.push(`the program ran with clock=${value}`);
+    }
     return problems;
   } finally {
     await browser.close();
