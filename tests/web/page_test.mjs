@@ -75,7 +75,8 @@ async function runPage(work) {
       }
       fs.writeFileSync(path.join(work, `${step.name}.rgba`), await canvasBytes(page));
       const shown = await shownDifferences(page);
-      if (shown.pixels !== 0 || !shown.wholeMultiples || Math.abs(shown.shape - 4 / 3) > 0.01) {
+      if (shown.pixels !== 0 || !shown.wholeMultiples || Math.abs(shown.shape - 4 / 3) > 0.01 ||
+          shown.unusedRoom > 1 || !shown.devicePixels) {
         problems.push(`${step.name}: the shown canvas is not the picture enlarged at 4:3: ${JSON.stringify(shown)}`);
       }
       script.push(`{snap ${step.name}}`);
