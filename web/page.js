@@ -156,11 +156,6 @@ const vantrillPage = (() => {
     nightMode = on;
     document.documentElement.classList.toggle("night", on);
     document.getElementById("night-mode").setAttribute("aria-pressed", String(on));
-    try {
-      localStorage.setItem(nightModeKey, on ? "1" : "0");
-    } catch {
-      // Storage refused (a private window): the mode lasts as long as the page.
-    }
     drawRegion(0, 0, width, height);
   }
 
@@ -168,19 +163,24 @@ const vantrillPage = (() => {
     touchKeys.hidden = !on;
     document.documentElement.classList.toggle("touch-keys", on);
     document.getElementById("touch-keys-button").setAttribute("aria-pressed", String(on));
-    try {
-      localStorage.setItem(touchKeysKey, on ? "1" : "0");
-    } catch {
-      // As for night mode.
-    }
     fitPicture();
   }
 
+  // The user's choices are remembered from visit to visit (where the
+  // browser keeps the page's storage; else for as long as the page).
   function storedChoice(key) {
     try {
       return localStorage.getItem(key);
     } catch {
       return null;
+    }
+  }
+
+  function storeChoice(key, on) {
+    try {
+      localStorage.setItem(key, on ? "1" : "0");
+    } catch {
+      // Storage refused (a private window).
     }
   }
 
@@ -282,8 +282,14 @@ const vantrillPage = (() => {
     button.addEventListener("click", () => typeKey(button.dataset.key));
   }
   document.getElementById("full-screen").addEventListener("click", toggleFullScreen);
-  document.getElementById("night-mode").addEventListener("click", () => setNightMode(!nightMode));
-  document.getElementById("touch-keys-button").addEventListener("click", () => showTouchKeys(touchKeys.hidden));
+  document.getElementById("night-mode").addEventListener("click", () => {
+    setNightMode(!nightMode);
+    storeChoice(nightModeKey, nightMode);
+  });
+  document.getElementById("touch-keys-button").addEventListener("click", () => {
+    showTouchKeys(touchKeys.hidden);
+    storeChoice(touchKeysKey, !touchKeys.hidden);
+  });
   new ResizeObserver(fitPicture).observe(screenBox);
   document.addEventListener("fullscreenchange", fitPicture);
   const coarse = window.matchMedia("(pointer: coarse)").matches || navigator.maxTouchPoints > 0;

@@ -105,7 +105,7 @@ const vantrillPlanner = (() => {
       if (!moment) continue;
       const button = document.createElement("button");
       button.type = "button";
-      button.textContent = `Telescope view at ${name}'s best moment (${moment.local.slice(11, 16)})`;
+      button.textContent = `Telescope view at ${name}' best moment (${moment.local.slice(11, 16)})`;
       button.addEventListener("click", () => {
         location.assign(`${location.pathname}?clock=${moment.ut}:00`);
       });
@@ -147,8 +147,10 @@ const vantrillPlanner = (() => {
     showBest(runTable(planner, [...args, "--format", "json"]).text);
     const svg = runTable(planner, [...args, "--format", "svg"]);
     if (svg.ok) showChart(svg.text);
-    const query = new URLSearchParams({ site: wanted.site, zone: wanted.zone, night: wanted.night });
-    history.replaceState(null, "", `${location.pathname}?${query}`);
+    // Commas and slashes kept as typed, for an address that reads as the plan.
+    const part = (text) => encodeURIComponent(text).replace(/%2C/g, ",").replace(/%2F/g, "/");
+    history.replaceState(null, "", `${location.pathname}?site=${part(wanted.site)}&zone=${part(wanted.zone)}` +
+                                   `&night=${part(wanted.night)}`);
     ++plansMade;
   }
 

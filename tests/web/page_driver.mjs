@@ -51,6 +51,24 @@ export function scriptKeys(text) {
   return text.replace(/\{ctrl\+.\}/g, "");
 }
 
+// The on-screen key of each key of text, as the page names it (data-key),
+// for the keys that the on-screen keys have.
+const touchKeyNames = { "{enter}": "Enter", "{bs}": "Backspace" };
+
+// Taps the on-screen keys of text one after the other (characters and
+// {enter}, {bs}); returns how many were tapped.
+export async function tapKeys(page, text) {
+  let taken = 0;
+  for (const token of text.match(/\{[a-z]+\}|./g) ?? []) {
+    const name = touchKeyNames[token] ?? token;
+    const button = await page.$(`#touch-keys button[data-key="${name}"]`);
+    if (!button) throw new Error(`no on-screen key for ${token}`);
+    await button.tap();
+    taken += 1;
+  }
+  return taken;
+}
+
 // Presses the keys of text one after the other; returns how many of them
 // the program takes.
 export async function typeKeys(page, text) {
@@ -89,12 +107,17 @@ export async function settle(page, keysSent, animating = false) {
   return status;
 }
 
-// A new page of the browser, width x height pixels, that loads pageUrl with
-// the clock at 27 August 2003, 12:40:00 and is typed to as far as that
-// moment's telescope view (eyepiece 40); returns it once the view is drawn.
+// A phone held upright: 390 x 844 CSS pixels, three device pixels each,
+// touch events and the mobile browser's layout.
+export const phoneViewport = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+// A new page of the browser, width x height pixels (or the viewport given in
+// width), that loads pageUrl with the clock at 27 August 2003, 12:40:00 and
+// is typed to as far as that moment's telescope view (eyepiece 40); returns
+// it once the view is drawn.
 export async function openTelescopeView(browser, pageUrl, width, height) {
   const page = await browser.newPage();
-  await page.setViewport({ width, height });
+  await page.setViewport(typeof width === "object" ? width : { width, height });
   await page.goto(`${pageUrl}?clock=2003-08-27T12:40:00`);
   await page.waitForFunction(() => typeof vantrillPage !== "undefined");
   await settle(page, 0);
