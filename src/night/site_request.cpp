@@ -1,9 +1,9 @@
 #include "night/site_request.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "numeric/float_chars.hpp"
 #include "site/moment_text.hpp"
 #include "site/night.hpp"
 
@@ -25,11 +25,8 @@ std::optional<double> degrees(std::string_view text) {
             return std::nullopt;
         }
     }
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                              std::chars_format::fixed);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
-        !std::isfinite(value)) {
+    const std::optional<double> value = numeric::fixedNumber(text);
+    if (!value || !std::isfinite(*value)) {
         return std::nullopt;
     }
     return value;
