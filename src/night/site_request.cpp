@@ -67,32 +67,6 @@ timekeeping::CivilTime tonightDate(const site::Site& site, const site::TimeZone&
 
 }  // namespace
 
-bool isSiteOption(std::string_view name) {
-    return siteOptionTakesValue(name) || name == "--all";
-}
-
-bool siteOptionTakesValue(std::string_view name) {
-    return name == "--site" || name == "--zone" || name == "--night" ||
-           name == "--min-altitude" || name == "--sun-below";
-}
-
-void recordSiteOption(std::string_view name, std::optional<std::string_view> value,
-                      SiteOptionTexts& texts) {
-    if (name == "--all") {
-        texts.all = true;
-    } else if (name == "--site") {
-        texts.site = value;
-    } else if (name == "--zone") {
-        texts.zone = value;
-    } else if (name == "--night") {
-        texts.night = value;
-    } else if (name == "--min-altitude") {
-        texts.minAltitude = value;
-    } else if (name == "--sun-below") {
-        texts.sunBelow = value;
-    }
-}
-
 SiteRequestReading readSiteRequest(const SiteOptionTexts& texts, const SiteContext& context) {
     SiteRequest request;
     request.all = texts.all;

@@ -11,6 +11,7 @@
 #include "numeric/float_chars.hpp"
 #include "table/chart_layout.hpp"
 #include "table/row_writers.hpp"
+#include "text/fixed_decimal.hpp"
 
 namespace vantrill::table {
 
@@ -43,7 +44,7 @@ constexpr const char* chartStyle =
     ".phobos-label{fill:#a33a0c}.deimos-label{fill:#13508a}";
 
 // Pixels to a tenth.
-std::string number(double value) { return numeric::fixedText(value, 1); }
+std::string number(double value) { return text::fixedDecimal(value, 1); }
 
 std::string twoDigits(int value) {
     return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};

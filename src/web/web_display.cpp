@@ -96,7 +96,7 @@ public:
 
     void present(const screen::Screen& screen) override;
     screen::KeyEvent readKey(screen::KeyWait wait) override;
-    text::ClockReading now() override;
+    timekeeping::ClockReading now() override;
     void finish() override { vantrill_program_ended(); }
 
 private:
@@ -148,7 +148,7 @@ screen::KeyEvent WebDisplay::readKey(screen::KeyWait wait) {
     return screen::KeyEvent{screen::KeyEvent::Kind::key, unpackedKey(packed)};
 }
 
-text::ClockReading WebDisplay::now() {
+timekeeping::ClockReading WebDisplay::now() {
     using namespace std::chrono;
     if (clockStart_) {
         return platform::clockReadingOf(*clockStart_ +
