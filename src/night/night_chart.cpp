@@ -16,6 +16,8 @@
 #include "site/moment_text.hpp"
 #include "site/night.hpp"
 #include "site/site_sky.hpp"
+#include "site/sky_events.hpp"
+#include "text/fixed_decimal.hpp"
 
 namespace vantrill::night {
 
@@ -58,11 +60,7 @@ constexpr const char* nightStyle =
     ".limit{stroke:#2f9e44;stroke-width:1.2;stroke-dasharray:4 3}"
     ".horizon{stroke:#333;stroke-width:1}";
 
-std::string number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
+std::string number(double value) { return text::fixedDecimal(value, 1); }
 
 struct Sample {
     std::int64_t ut;

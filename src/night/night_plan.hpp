@@ -44,13 +44,18 @@ SeenElongation seenElongation(const moments::Elongation& elongation, const site:
 // Whether the moon can be seen: neither behind the disc nor eclipsed.
 bool isVisible(const ephemeris::MoonState& state);
 
+// The best moment of each moon (indexed by Moon) among the elongations: the
+// visible one with the greatest limb distance x sin(Mars' altitude), the
+// first of equals; none for a moon with no visible elongation.
+std::array<std::optional<std::size_t>, 2> bestMoments(const std::vector<SeenElongation>& elongations);
+
 // Plans the night of siteRequest.night (site, zone and night set): the
 // night within local noon to noon, its events, its dark windows (Mars above
 // minAltitude, the Sun below sunBelow) and the greatest elongations of the
-// request's kind inside them, in the sky of `model`. The best moment of a moon is its visible
-// elongation with the greatest limb distance x sin(Mars' altitude): far
-// from the glare of the disc and high above the horizon, where the air is
-// steadiest; none when no visible elongation falls in a window.
+// request's kind inside them, in the sky of `model`. The best moment of a
+// moon (bestMoments) is far from the glare of the disc and high above the
+// horizon, where the air is steadiest; none when no visible elongation
+// falls in a window.
 NightPlan planNight(const ephemeris::SkyModel& model, const SiteRequest& siteRequest,
                     moments::ElongationKind kind);
 

@@ -1,9 +1,9 @@
 #include "night/site_request.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "numeric/float_chars.hpp"
 #include "site/moment_text.hpp"
 #include "site/night.hpp"
 
@@ -25,11 +25,8 @@ std::optional<double> degrees(std::string_view text) {
             return std::nullopt;
         }
     }
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                              std::chars_format::fixed);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
-        !std::isfinite(value)) {
+    const std::optional<double> value = numeric::fixedNumber(text);
+    if (!value || !std::isfinite(*value)) {
         return std::nullopt;
     }
     return value;
@@ -69,32 +66,6 @@ timekeeping::CivilTime tonightDate(const site::Site& site, const site::TimeZone&
 }
 
 }  // namespace
-
-bool isSiteOption(std::string_view name) {
-    return siteOptionTakesValue(name) || name == "--all";
-}
-
-bool siteOptionTakesValue(std::string_view name) {
-    return name == "--site" || name == "--zone" || name == "--night" ||
-           name == "--min-altitude" || name == "--sun-below";
-}
-
-void recordSiteOption(std::string_view name, std::optional<std::string_view> value,
-                      SiteOptionTexts& texts) {
-    if (name == "--all") {
-        texts.all = true;
-    } else if (name == "--site") {
-        texts.site = value;
-    } else if (name == "--zone") {
-        texts.zone = value;
-    } else if (name == "--night") {
-        texts.night = value;
-    } else if (name == "--min-altitude") {
-        texts.minAltitude = value;
-    } else if (name == "--sun-below") {
-        texts.sunBelow = value;
-    }
-}
 
 SiteRequestReading readSiteRequest(const SiteOptionTexts& texts, const SiteContext& context) {
     SiteRequest request;

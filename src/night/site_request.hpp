@@ -71,12 +71,4 @@ RangeReading readRange(std::optional<std::string_view> from, std::optional<std::
 // span searched for the night. request.night and request.zone must be set.
 site::Span nightSearchSpan(const SiteRequest& request);
 
-// Whether name is one of the site options, and whether it takes a value.
-bool isSiteOption(std::string_view name);
-bool siteOptionTakesValue(std::string_view name);
-
-// Records the option's value (or the flag) in texts.
-void recordSiteOption(std::string_view name, std::optional<std::string_view> value,
-                      SiteOptionTexts& texts);
-
 }  // namespace vantrill::night

@@ -170,8 +170,9 @@ std::optional<std::string> readSiteOptions(const GivenOptions& given, const nigh
     return std::nullopt;
 }
 
-// The range of a night plan, or of --from and --to read in the zone.
-std::optional<std::string> readSiteRange(const GivenOptions& given, const night::SiteContext& context,
+// The range of a night plan, or of --from and --to read in the zone (UT
+// without a site or a zone).
+std::optional<std::string> readRange(const GivenOptions& given, const night::SiteContext& context,
                                          TableRequest& request) {
     const GivenOption& from = givenOf(given, Option::from);
     const GivenOption& to = givenOf(given, Option::to);
@@ -198,67 +199,13 @@ std::optional<std::string> readSiteRange(const GivenOptions& given, const night:
     return std::nullopt;
 }
 
-// Reads --from and --to as UT moments, as they always were read: a bare
-// time is UT. Forms that readUtMoment does not know (now, a date alone, an
-// offset) are read by readRange with UT as the zone; a text that neither
-// reads is refused with readUtMoment's word.
-std::optional<std::string> readUtRange(const GivenOptions& given, const night::SiteContext& context,
-                                       TableRequest& request) {
-    const GivenOption& from = givenOf(given, Option::from);
-    const GivenOption& to = givenOf(given, Option::to);
-    const night::RangeReading range = night::readRange(from.given ? from.value : std::nullopt,
-                                         to.given ? to.value : std::nullopt, request.site,
-                                         context.nowSeconds);
-    if (range.range && (!from.given || !moments::readUtMoment(*from.value).moment ||
-                        !to.given || !moments::readUtMoment(*to.value).moment)) {
-        request.from = moments::UtMoment{static_cast<std::int64_t>(range.range->from)};
-        request.to = moments::UtMoment{static_cast<std::int64_t>(range.range->to)};
-        return std::nullopt;
-    }
-    // A time with an offset gets the word about its offset.
-    const auto withOffset = [](const GivenOption& option) {
-        constexpr std::size_t dateLength = 10;
-        return option.given && option.value->find_first_of("+-", dateLength) != std::string_view::npos;
-    };
-    // Texts that both read, in a range that does not (--to before --from),
-    // get the word about the range.
-    const auto readsInUt = [&context](const GivenOption& option) {
-        return option.given && site::readMomentText(*option.value, site::TimeZone::fixed(0, "UTC"),
-                                                    context.nowSeconds).read.has_value();
-    };
-    if (!range.range && (withOffset(from) || withOffset(to) || (readsInUt(from) && readsInUt(to)))) {
-        return range.problem;
-    }
-    if (!from.given) {
-        return "--from is missing: give the first moment, as --from 2025-01-16T00:00";
-    }
-    if (!to.given) {
-        return "--to is missing: give the last moment, as --to 2025-01-17T00:00";
-    }
-    const moments::MomentReading first = moments::readUtMoment(*from.value);
-    if (!first.moment) {
-        return "--from: " + first.problem;
-    }
-    const moments::MomentReading last = moments::readUtMoment(*to.value);
-    if (!last.moment) {
-        return "--to: " + last.problem;
-    }
-    request.from = *first.moment;
-    request.to = *last.moment;
-    if (request.to < request.from) {
-        return "--to " + std::string(*to.value) + " is before --from " + std::string(*from.value);
-    }
-    return std::nullopt;
-}
-
 // Reads the given options into the request, in the order of Option.
 std::optional<std::string> readRequest(const GivenOptions& given, const night::SiteContext& context,
                                        TableRequest& request) {
     if (auto problem = readSiteOptions(given, context, request)) {
         return problem;
     }
-    if (auto problem = request.site.local() ? readSiteRange(given, context, request)
-                                            : readUtRange(given, context, request)) {
+    if (auto problem = readRange(given, context, request)) {
         return problem;
     }
     if (request.site.all && !givenOf(given, Option::elongations).given) {

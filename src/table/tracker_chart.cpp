@@ -1,7 +1,6 @@
 #include "table/tracker_chart.hpp"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,8 +8,10 @@
 #include "ephemeris/body_constants.hpp"
 #include "moments/elongation_search.hpp"
 #include "moments/figure_texts.hpp"
+#include "numeric/float_chars.hpp"
 #include "table/chart_layout.hpp"
 #include "table/row_writers.hpp"
+#include "text/fixed_decimal.hpp"
 
 namespace vantrill::table {
 
@@ -43,12 +44,7 @@ constexpr const char* chartStyle =
     ".phobos-label{fill:#a33a0c}.deimos-label{fill:#13508a}";
 
 // Pixels to a tenth.
-std::string number(double value) {
-    std::array<char, 32> text;
-    const auto result =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 1);
-    return std::string(text.data(), result.ptr);
-}
+std::string number(double value) { return text::fixedDecimal(value, 1); }
 
 std::string twoDigits(int value) {
     return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};

@@ -16,9 +16,12 @@ namespace vantrill::web {
 
 // Opens the display on the page.
 //
-// Frames: present() draws a changed screen into the 640 x 350 canvas in the
-// page's next animation frame (requestAnimationFrame) and returns after it,
-// so an animation makes one step a frame. A poll that finds no key and
+// Frames: present() hands a changed screen to the page (its 640 x 350
+// colour numbers, the sixteen colours they show and the rectangle of pixels
+// that changed since the last one; the whole screen when the colours
+// changed), which draws that rectangle in its next animation frame
+// (requestAnimationFrame); present() returns after it, so an animation makes
+// one step a frame. A poll that finds no key and
 // follows no new frame waits for the next key or a quarter of a second,
 // whichever comes first (the clock's minute needs no finer look, and a
 // program that only polls then costs the browser next to nothing); a

@@ -56,7 +56,7 @@ public:
 
     void present(const screen::Screen& screen) override;
     screen::KeyEvent readKey(screen::KeyWait wait) override;
-    text::ClockReading now() override;
+    timekeeping::ClockReading now() override;
     void finish() override { close(); }
 
 private:
@@ -418,7 +418,7 @@ void WindowDisplay::toggleFullScreen() {
     SDL_SetWindowSize(window_, covering.width, covering.height);
 }
 
-text::ClockReading WindowDisplay::now() {
+timekeeping::ClockReading WindowDisplay::now() {
     if (!clockStart_) {
         return platform::clockReadingOf(platform::systemUniversalNow());
     }

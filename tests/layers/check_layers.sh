@@ -14,11 +14,11 @@ allowed() {
         numeric)   echo "" ;;
         time)      echo "numeric" ;;
         text)      echo "time numeric" ;;
-        screen)    echo "text numeric" ;;
-        platform)  echo "screen text numeric" ;;
-        script)    echo "platform screen text numeric" ;;
-        window)    echo "platform screen text numeric" ;;
-        web)       echo "platform screen text numeric" ;;
+        screen)    echo "text time numeric" ;;
+        platform)  echo "screen text time numeric" ;;
+        script)    echo "platform screen text time numeric" ;;
+        window)    echo "platform screen text time numeric" ;;
+        web)       echo "platform screen text time numeric" ;;
         ephemeris) echo "time numeric" ;;
         site)      echo "time numeric" ;;
         precise)   echo "ephemeris site time numeric" ;;

@@ -11,25 +11,26 @@ namespace {
 TEST(ClockSetting, ReadsTheLocalDateAndTime) {
     struct Case {
         std::string_view text;
-        text::ClockReading expected;
+        timekeeping::ClockReading expected;
     };
     const Case cases[] = {
-        {"2003-08-27T09:51:00", {2003, 8, 27, 9, 51, 0}},
-        {"1988-03-15T12:00:00.5", {1988, 3, 15, 12, 0, 0.5}},
-        {"1988-03-15T12:00:59.25", {1988, 3, 15, 12, 0, 59.25}},
-        {"2024-02-29T23:59:59.999999", {2024, 2, 29, 23, 59, 59.999999}},
-        {"2000-02-29T00:00:00", {2000, 2, 29, 0, 0, 0}},
-        {"0001-01-01T00:00:00", {1, 1, 1, 0, 0, 0}},
-        {"9999-12-31T23:59:59", {9999, 12, 31, 23, 59, 59}},
+        {"2003-08-27T09:51:00", {{2003, 8, 27, 9, 51, 0}, 0}},
+        {"1988-03-15T12:00:00.5", {{1988, 3, 15, 12, 0, 0}, 0.5}},
+        {"1988-03-15T12:00:59.25", {{1988, 3, 15, 12, 0, 59}, 0.25}},
+        {"2024-02-29T23:59:59.999999", {{2024, 2, 29, 23, 59, 59}, 0.999999}},
+        {"2000-02-29T00:00:00", {{2000, 2, 29, 0, 0, 0}, 0}},
+        {"0001-01-01T00:00:00", {{1, 1, 1, 0, 0, 0}, 0}},
+        {"9999-12-31T23:59:59", {{9999, 12, 31, 23, 59, 59}, 0}},
     };
     for (const Case& c : cases) {
-        const text::ClockReading read = clockReadingOf(parseClockSetting(c.text));
-        EXPECT_EQ(read.year, c.expected.year) << c.text;
-        EXPECT_EQ(read.month, c.expected.month) << c.text;
-        EXPECT_EQ(read.day, c.expected.day) << c.text;
-        EXPECT_EQ(read.hour, c.expected.hour) << c.text;
-        EXPECT_EQ(read.minute, c.expected.minute) << c.text;
-        EXPECT_DOUBLE_EQ(read.second, c.expected.second) << c.text;
+        const timekeeping::ClockReading read = clockReadingOf(parseClockSetting(c.text));
+        EXPECT_EQ(read.time.year, c.expected.time.year) << c.text;
+        EXPECT_EQ(read.time.month, c.expected.time.month) << c.text;
+        EXPECT_EQ(read.time.day, c.expected.time.day) << c.text;
+        EXPECT_EQ(read.time.hour, c.expected.time.hour) << c.text;
+        EXPECT_EQ(read.time.minute, c.expected.time.minute) << c.text;
+        EXPECT_EQ(read.time.second, c.expected.time.second) << c.text;
+        EXPECT_DOUBLE_EQ(read.fraction, c.expected.fraction) << c.text;
     }
 }
 

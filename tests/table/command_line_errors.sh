@@ -55,7 +55,7 @@ refuses "the offset '+25:00' is not Z or +HH:MM" --from 2025-01-16T21:30+25:00 -
 refuses "--night needs --site" --night tonight
 refuses "--night: the night of 9999-12-31 reaches outside the years 0 to 9999" --site "$site" --night 9999-12-31
 refuses "--night: 'yesterday' is not a date" --site "$site" --night yesterday
-refuses "--night: '2025-02-29' is not a date of the calendar" --site "$site" --night 2025-02-29
+refuses "--night: '2025-02-29' has no day 29 in its month" --site "$site" --night 2025-02-29
 refuses "--to 2025-01-16 is before --from 2025-01-17" --zone Europe/Berlin --from 2025-01-17 --to 2025-01-16
 refuses "--to 2025-01-16 is before --from 2025-01-17" --from 2025-01-17 --to 2025-01-16
 refuses "--zone: 'zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...' (5000 characters) is not a time zone" \
