@@ -46,6 +46,9 @@ void writeAction(const vantrill::table::CommandLine& line) {
         std::cout << programName << ' ' << VANTRILL_VERSION << '\n';
         break;
     case CommandLine::Action::run: {
+        if (!line.request.site.zoneNotice.empty()) {
+            std::cerr << programName << ": " << line.request.site.zoneNotice << '\n';
+        }
         std::optional<vantrill::table::ProgressLine> progress;
         vantrill::table::ProgressReport reached;
         if (showsProgress()) {

@@ -4,6 +4,7 @@
 
 #include "driver/driver_mode.hpp"
 #include "ephemeris/sky.hpp"
+#include "ephemeris/sky_model.hpp"
 #include "time/observation.hpp"
 #include "view/draw_view.hpp"
 #include "view/view_geometry.hpp"
@@ -12,6 +13,7 @@
 namespace vantrill::driver {
 
 struct ProgramState {
+    const ephemeris::SkyModel* model = &ephemeris::classicSkyModel();  // fixed for the run
     timekeeping::Observation observation;
     view::ViewSettings settings;
     DriverMode mode;

@@ -77,7 +77,8 @@ void writeText(const NightPlan& plan, const SiteRequest& request, std::ostream& 
     const site::ZonePeriod& period = zone.periodAt(noon);
     out << "Night of " << dateText(*request.night) << " at " << siteText(*request.site)
         << "\nTimes local to " << zone.name() << " (" << period.abbreviation << ", "
-        << site::formatOffset(period.offsetSeconds) << " at noon) and in UT\n\n";
+        << site::formatOffset(period.offsetSeconds) << " at noon) and in UT\n"
+        << "Sky model: " << plan.model->name() << " (" << plan.model->description() << ")\n\n";
     if (!plan.night) {
         out << "No night: the Sun stays up from noon to noon (the polar day).\n";
     }
@@ -141,10 +142,13 @@ void writeText(const NightPlan& plan, const SiteRequest& request, std::ostream& 
 void writeCsv(const NightPlan& plan, const SiteRequest& request, std::ostream& out) {
     const site::TimeZone& zone = *request.zone;
     out << "item,moon,local,ut,side,position_angle_deg,separation_arcsec,limb_distance_diam,"
-           "limb_distance_arcsec,mars_altitude_deg,mars_azimuth_deg,sun_altitude_deg,state,best\n";
+           "limb_distance_arcsec,mars_altitude_deg,mars_azimuth_deg,sun_altitude_deg,state,best,"
+           "model\n";
+    const std::string model(plan.model->name());
     const auto moment = [&](const std::string& item, double utSeconds) {
         const std::int64_t ut = nearestMinute(utSeconds);
-        out << item << ",," << localText(ut, zone, true) << "," << utText(ut) << ",,,,,,,,,,\n";
+        out << item << ",," << localText(ut, zone, true) << "," << utText(ut) << ",,,,,,,,,,"
+            << model << "\n";
     };
     for (const site::SkyEvent& event : plan.events) {
         moment(std::string(site::skyEventKey(event.kind)), event.utSeconds);
@@ -159,7 +163,8 @@ void writeCsv(const NightPlan& plan, const SiteRequest& request, std::ostream& o
         out << "elongation," << t.moon << "," << t.localWithOffset << "," << t.ut << "," << t.side
             << "," << t.positionAngle << "," << t.separation << "," << t.limbDiameters << ","
             << t.limbArcseconds << "," << t.marsAltitude << "," << t.marsAzimuth << ","
-            << t.sunAltitude << "," << t.state << "," << (best ? "best" : "") << "\n";
+            << t.sunAltitude << "," << t.state << "," << (best ? "best" : "") << "," << model
+            << "\n";
     }
 }
 
@@ -183,7 +188,8 @@ std::string jsonElongation(const SeenElongation& seen, const site::TimeZone& zon
 void writeJson(const NightPlan& plan, const SiteRequest& request, std::ostream& out) {
     const site::TimeZone& zone = *request.zone;
     const site::Site& s = *request.site;
-    out << "{\"night_of\":" << jsonString(dateText(*request.night)) << ",\n\"site\":{\"latitude_deg\":"
+    out << "{\"night_of\":" << jsonString(dateText(*request.night))
+        << ",\"model\":" << jsonString(plan.model->name()) << ",\n\"site\":{\"latitude_deg\":"
         << fixedDecimal(s.latitude, 4) << ",\"longitude_deg\":" << fixedDecimal(s.longitude, 4)
         << ",\"height_m\":" << fixedDecimal(s.height, 0) << "},\"zone\":" << jsonString(zone.name())
         << ",\"min_altitude_deg\":" << fixedDecimal(request.minAltitude, 1)
@@ -246,9 +252,11 @@ SeenElongation seenElongation(const moments::Elongation& elongation, const site:
     return seen;
 }
 
-NightPlan planNight(const SiteRequest& request, moments::ElongationKind kind) {
+NightPlan planNight(const ephemeris::SkyModel& model, const SiteRequest& request,
+                    moments::ElongationKind kind) {
     const site::Site& site = *request.site;
     NightPlan plan;
+    plan.model = &model;
     plan.searched = nightSearchSpan(request);
     plan.night = site::nightWithin(site, plan.searched.from, plan.searched.to);
     plan.events = site::findSkyEvents(site, plan.searched.from, plan.searched.to);
@@ -265,7 +273,7 @@ NightPlan planNight(const SiteRequest& request, moments::ElongationKind kind) {
         if (to < from) {
             continue;
         }
-        moments::findElongations(from, to, kind, [&](const moments::Elongation& elongation) {
+        moments::findElongations(model, from, to, kind, [&](const moments::Elongation& elongation) {
             plan.elongations.push_back(seenElongation(elongation, site));
         });
     }

@@ -29,6 +29,7 @@ struct SeenElongation {
 };
 
 struct NightPlan {
+    const ephemeris::SkyModel* model = nullptr;  // whose moons and disc
     site::Span searched{};                   // local noon to the next local noon, UT
     std::optional<site::Span> night;         // sunset to sunrise; none in the polar day
     std::vector<site::SkyEvent> events;      // over the searched span
@@ -51,13 +52,15 @@ std::array<std::optional<std::size_t>, 2> bestMoments(const std::vector<SeenElon
 // Plans the night of siteRequest.night (site, zone and night set): the
 // night within local noon to noon, its events, its dark windows (Mars above
 // minAltitude, the Sun below sunBelow) and the greatest elongations of the
-// request's kind inside them. The best moment of a moon (bestMoments) is
-// far from the glare of the disc and high above the horizon, where the air
-// is steadiest; none when no visible elongation falls in a window.
-NightPlan planNight(const SiteRequest& siteRequest, moments::ElongationKind kind);
+// request's kind inside them, in the sky of `model`. The best moment of a
+// moon (bestMoments) is far from the glare of the disc and high above the
+// horizon, where the air is steadiest; none when no visible elongation
+// falls in a window.
+NightPlan planNight(const ephemeris::SkyModel& model, const SiteRequest& siteRequest,
+                    moments::ElongationKind kind);
 
 // Writes the plan as text (the default), csv (one line per event, window
-// and elongation) or json (one object).
+// and elongation) or json (one object); each names the plan's sky model.
 void writeNightPlan(const NightPlan& plan, const SiteRequest& siteRequest, moments::OutputFormat format,
                     std::ostream& out);
 

@@ -36,14 +36,14 @@ std::array<std::string, 4> localAndSky(const moments::MomentPositions& positions
 }  // namespace
 
 ephemeris::MoonState moonStateOf(const moments::MomentPositions& positions, moments::Moon moon) {
-    return ephemeris::computeMoonState(moments::elementsOf(moon), moments::orbitRadiusAt1AuOf(moon),
-                                       positions.moon(moon), positions.sky);
+    const ephemeris::MoonStates states = moments::moonStatesOf(positions);
+    return moon == moments::Moon::phobos ? states.phobos : states.deimos;
 }
 
 DiscFields discFieldsOf(const moments::MomentPositions& positions) {
     const ephemeris::Sky& sky = positions.sky;
     const ephemeris::DiscFigures disc = ephemeris::computeDiscFigures(sky);
-    const ephemeris::MoonStates states = ephemeris::computeMoonStates(sky);
+    const ephemeris::MoonStates states = moments::moonStatesOf(positions);
     return DiscFields{
         fixedDecimal(double(sky.mars.rightAscension) * degreesPerRadian, 6),
         fixedDecimal(double(sky.mars.declination) * degreesPerRadian, 6),
@@ -89,14 +89,28 @@ void appendColumns(std::vector<ExtraColumn>& columns, std::span<const moments::T
     }
 }
 
+void appendModelColumn(std::vector<ExtraColumn>& columns, const ephemeris::SkyModel& model) {
+    constexpr std::size_t textWidth = 9;
+    if (!ephemeris::isClassic(model)) {
+        columns.push_back(ExtraColumn{modelColumn, modelColumn.name, textWidth});
+    }
+}
+
+void appendModelField(std::vector<std::string>& fields, const ephemeris::SkyModel& model) {
+    if (!ephemeris::isClassic(model)) {
+        fields.emplace_back(model.name());
+    }
+}
+
 }  // namespace
 
-std::vector<ExtraColumn> extraRowColumns(const SiteRequest& request) {
+std::vector<ExtraColumn> extraRowColumns(const SiteRequest& request, const ephemeris::SkyModel& model) {
     std::vector<ExtraColumn> columns;
     appendColumns(columns, discColumns, discText, 0, discColumns.size());
     if (request.local()) {
         appendColumns(columns, siteColumns, siteText, 0, request.site ? siteColumns.size() : 1);
     }
+    appendModelColumn(columns, model);
     return columns;
 }
 
@@ -108,9 +122,11 @@ void extraRowFields(const moments::MomentPositions& positions, const SiteRequest
         const SiteFields site = siteFieldsOf(positions, request);
         fields.insert(fields.end(), site.begin(), site.begin() + (request.site ? site.size() : 1));
     }
+    appendModelField(fields, *positions.model);
 }
 
-std::vector<ExtraColumn> extraElongationColumns(const SiteRequest& request) {
+std::vector<ExtraColumn> extraElongationColumns(const SiteRequest& request,
+                                                const ephemeris::SkyModel& model) {
     std::vector<ExtraColumn> columns;
     const std::size_t state = siteElongationColumns.size() - 1;
     if (request.local()) {
@@ -118,18 +134,20 @@ std::vector<ExtraColumn> extraElongationColumns(const SiteRequest& request) {
                       request.site ? state : 1);
     }
     appendColumns(columns, siteElongationColumns, siteElongationText, state, state + 1);
+    appendModelColumn(columns, model);
     return columns;
 }
 
 std::vector<std::string> extraElongationFields(const moments::Elongation& elongation,
                                                const SiteRequest& request) {
     const std::string state(ephemeris::moonStateText(moonStateOf(elongation.positions, elongation.moon)));
-    if (!request.local()) {
-        return {state};
+    std::vector<std::string> fields;
+    if (request.local()) {
+        const SiteElongationFields site = siteElongationFieldsOf(elongation, request);
+        fields.assign(site.begin(), site.begin() + (request.site ? 4 : 1));
     }
-    const SiteElongationFields site = siteElongationFieldsOf(elongation, request);
-    std::vector<std::string> fields(site.begin(), site.begin() + (request.site ? 4 : 1));
     fields.push_back(state);
+    appendModelField(fields, *elongation.positions.model);
     return fields;
 }
 

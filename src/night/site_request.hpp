@@ -20,6 +20,7 @@ struct SiteRequest {
     double minAltitude = 20;                // --min-altitude, degrees, Mars observed
     double sunBelow = -12;                  // --sun-below, degrees, the Sun geometric
     bool all = false;                       // --all: every elongation, not only the visible
+    std::string zoneNotice;                 // one line when the system's zone fell back to UTC
 
     // Whether outputs show local times: a site or a zone was given.
     bool local() const { return zone.has_value(); }

@@ -149,10 +149,11 @@ MomentTextReading readMomentText(std::string_view text, const TimeZone& zone,
 }
 
 std::string formatOffset(int offsetSeconds) {
-    const int minutes = std::abs(offsetSeconds) / static_cast<int>(L::secondsPerMinute);
-    char text[16];
-    std::snprintf(text, sizeof text, "%c%02d:%02d", offsetSeconds < 0 ? '-' : '+', minutes / 60,
-                  minutes % 60);
+    // In 64 bits: the magnitude of any int, the most negative too, fits.
+    const std::int64_t minutes = std::abs(std::int64_t{offsetSeconds}) / L::secondsPerMinute;
+    char text[32];
+    std::snprintf(text, sizeof text, "%c%02lld:%02lld", offsetSeconds < 0 ? '-' : '+',
+                  static_cast<long long>(minutes / 60), static_cast<long long>(minutes % 60));
     return text;
 }
 

@@ -1,8 +1,9 @@
 #include "site/site.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <vector>
+
+#include "numeric/float_chars.hpp"
 
 namespace vantrill::site {
 
@@ -22,10 +23,8 @@ std::optional<double> decimalNumber(std::string_view text) {
             return std::nullopt;
         }
     }
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                              std::chars_format::fixed);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
+    const std::optional<double> value = numeric::fixedNumber(text);
+    if (!value || !std::isfinite(*value)) {
         return std::nullopt;
     }
     return value;

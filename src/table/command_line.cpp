@@ -5,7 +5,10 @@
 
 #include "moments/table_columns.hpp"
 #include "moments/time_step.hpp"
+#include "night/site_chart.hpp"
 #include "night/site_columns.hpp"
+#include "precise/sky_model_names.hpp"
+#include "site/moment_text.hpp"
 #include "table/tracker_chart.hpp"
 
 namespace vantrill::table {
@@ -20,7 +23,9 @@ enum class Takes {
 
 // The options of a run, in the order in which they are read into the
 // request once all arguments are in.
-enum class Option { from, to, step, format, elongations, site, zone, night, minAltitude, sunBelow, all };
+enum class Option {
+    from, to, step, format, elongations, site, zone, night, minAltitude, sunBelow, all, model
+};
 
 struct OptionForm {
     Option option;
@@ -28,7 +33,7 @@ struct OptionForm {
     Takes takes;
 };
 
-constexpr std::array<OptionForm, 11> optionForms{{
+constexpr std::array<OptionForm, 12> optionForms{{
     {Option::from, "--from", Takes::value},
     {Option::to, "--to", Takes::value},
     {Option::step, "--step", Takes::value},
@@ -40,6 +45,7 @@ constexpr std::array<OptionForm, 11> optionForms{{
     {Option::minAltitude, "--min-altitude", Takes::value},
     {Option::sunBelow, "--sun-below", Takes::value},
     {Option::all, "--all", Takes::nothing},
+    {Option::model, "--model", Takes::value},
 }};
 
 // What the arguments gave for each option: nothing when it was not given.
@@ -238,6 +244,13 @@ std::optional<std::string> readRequest(const GivenOptions& given, const night::S
         }
         request.stepSeconds = *reading.seconds;
     }
+    if (const GivenOption& model = givenOf(given, Option::model); model.given) {
+        request.model = precise::skyModelNamed(*model.value);
+        if (request.model == nullptr) {
+            return "--model: unknown model '" + std::string(*model.value) + "' (" +
+                   std::string(precise::skyModelChoices) + ")";
+        }
+    }
     return std::nullopt;
 }
 
@@ -249,6 +262,16 @@ std::optional<std::string> sizeProblem(const TableRequest& request) {
         return std::nullopt;
     }
     const std::int64_t span = request.to.seconds - request.from.seconds;
+    if (request.format == moments::OutputFormat::svg && request.site.site) {
+        constexpr std::int64_t day = timekeeping::CivilLimits::secondsPerDay;
+        constexpr std::int64_t mostDays = night::SiteChartLimits::mostDays;
+        if (span > mostDays * day) {
+            return "the site chart draws a panel for each local day, at most " + std::to_string(mostDays) +
+                   ", and this range covers " + withThousands((span + day - 1) / day) +
+                   " days; ask for a range of at most " + std::to_string(mostDays) + " days";
+        }
+        return std::nullopt;
+    }
     if (request.format == moments::OutputFormat::svg) {
         const std::int64_t points = chartPointCount(request.from, request.to);
         if (points > limit) {
@@ -370,6 +393,13 @@ Options:
                    (default -12, the end of nautical twilight)
   --all            with --site and --elongations: every elongation, in the
                    dark window or not
+  --model MODEL    the sky the figures come from. classic: the model of
+                   Vantrill's panel (the default, except for --night);
+                   precise: the real sky, from ERFA's Earth and Mars, the
+                   IAU rotation model of Mars and Lainey's theory of Phobos
+                   and Deimos (the default of --night). Outputs of the
+                   precise model say so: a "model" column in the rows and
+                   elongations, a line of the night plan, the chart's title
   --help           print this help and exit
   --version        print the version and exit
 
@@ -394,6 +424,7 @@ Columns of the rows:
     for (const moments::TableColumn& column : night::siteColumns) {
         text += helpLine(column.name, column.meaning);
     }
+    text += helpLine(night::modelColumn.name, night::modelColumn.meaning);
     text += "\nColumns of the elongations:\n";
     for (const moments::TableColumn& column : moments::elongationColumns) {
         text += helpLine(column.name, column.meaning);
@@ -401,6 +432,7 @@ Columns of the rows:
     for (const moments::TableColumn& column : night::siteElongationColumns) {
         text += helpLine(column.name, column.meaning);
     }
+    text += helpLine(night::modelColumn.name, night::modelColumn.meaning);
     return text;
 }
 

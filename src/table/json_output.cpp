@@ -82,9 +82,10 @@ private:
 
 class JsonRowWriter final : public RowWriter {
 public:
-    JsonRowWriter(bool withSeconds, night::SiteRequest site, std::ostream& out)
+    JsonRowWriter(bool withSeconds, night::SiteRequest site, const ephemeris::SkyModel& model,
+                 std::ostream& out)
         : withSeconds_(withSeconds), site_(std::move(site)),
-          keys_(jsonKeysOf(moments::rowColumns, night::extraRowColumns(site_))), array_(out) {}
+          keys_(jsonKeysOf(moments::rowColumns, night::extraRowColumns(site_, model))), array_(out) {}
 
     void writeRow(const moments::MomentPositions& positions) override {
         night::extraRowFields(positions, site_, extraFields_);
@@ -104,9 +105,9 @@ private:
 
 class JsonElongationWriter final : public ElongationWriter {
 public:
-    JsonElongationWriter(night::SiteRequest site, std::ostream& out)
+    JsonElongationWriter(night::SiteRequest site, const ephemeris::SkyModel& model, std::ostream& out)
         : site_(std::move(site)),
-          keys_(jsonKeysOf(moments::elongationColumns, night::extraElongationColumns(site_))), array_(out) {}
+          keys_(jsonKeysOf(moments::elongationColumns, night::extraElongationColumns(site_, model))), array_(out) {}
 
     void writeElongation(const moments::Elongation& elongation) override {
         array_.writeObject(object_, keys_, moments::elongationFieldsOf(elongation),
@@ -125,13 +126,14 @@ private:
 }  // namespace
 
 std::unique_ptr<RowWriter> makeJsonRowWriter(bool withSeconds, const night::SiteRequest& site,
-                                             std::ostream& out) {
-    return std::make_unique<JsonRowWriter>(withSeconds, site, out);
+                                             const ephemeris::SkyModel& model, std::ostream& out) {
+    return std::make_unique<JsonRowWriter>(withSeconds, site, model, out);
 }
 
 std::unique_ptr<ElongationWriter> makeJsonElongationWriter(const night::SiteRequest& site,
+                                                           const ephemeris::SkyModel& model,
                                                            std::ostream& out) {
-    return std::make_unique<JsonElongationWriter>(site, out);
+    return std::make_unique<JsonElongationWriter>(site, model, out);
 }
 
 }  // namespace vantrill::table

@@ -2,21 +2,29 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
+#include <cassert>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
+#include <utility>
 #include <vector>
 
+#include "platform/sharp_scaling.hpp"
 #include "screen/shown_colours.hpp"
 #include "web/dom_key.hpp"
 
 // The page's side of the display (web/page.js). Each wait hands the browser
 // its event loop until the page wakes the program.
 
-EM_ASYNC_JS(void, vantrill_show_picture, (const std::uint8_t* pixels, int size), {
-    await vantrillPage.showPicture(HEAPU8.subarray(pixels, pixels + size));
+EM_ASYNC_JS(void, vantrill_show_picture,
+            (const std::uint8_t* indices, const std::uint32_t* colours, const int* rectangles, int count), {
+    await vantrillPage.showPicture(HEAPU8.subarray(indices, indices + 640 * 350),
+                                   HEAPU32.slice(colours >> 2, (colours >> 2) + 16),
+                                   HEAP32.slice(rectangles >> 2, (rectangles >> 2) + 4 * count));
 });
 
 EM_ASYNC_JS(void, vantrill_wait_for_key, (), { await vantrillPage.waitForKey(); });
@@ -31,12 +39,15 @@ EM_JS(void, vantrill_program_ended, (), { vantrillPage.programEnded(); });
 
 EM_JS(void, vantrill_refuse_start, (const char* message), { vantrillPage.programRefused(UTF8ToString(message)); });
 
-EM_JS(char*, vantrill_clock_parameter, (), {
+// The parameter's UTF-8 bytes and, in *length, their count: the value may
+// hold a NUL (%00), which must not end it early.
+EM_JS(char*, vantrill_clock_parameter, (int* length), {
     const value = new URLSearchParams(location.search).get('clock');
     if (value === null) return 0;
     const size = lengthBytesUTF8(value) + 1;
     const text = _malloc(size);
     stringToUTF8(value, text, size);
+    HEAP32[length >> 2] = size - 1;
     return text;
 });
 
@@ -47,13 +58,96 @@ extern "C" EMSCRIPTEN_KEEPALIVE int vantrill_web_key(const char* key) {
     return press ? vantrill::web::packedKey(*press) : 0;
 }
 
+// The page's drawing asks for the shown canvas's pixels that read a
+// rectangle [x0, x1) x [y0, y1) of the picture, scaled to shownWidth x
+// shownHeight as the window scales (platform/sharp_scaling).
+// Reads: colours, the 640 x 350 picture as 0xRRGGBB, row by row.
+// Writes: region[0..3], the canvas's rectangle [x0, x1) x [y0, y1) those
+// pixels cover, and its pixels into out as RGBA bytes, row by row, when
+// they fit in capacity pixels. Returns the pixels written, or -1 when they
+// would not fit (nothing written into out then).
+extern "C" EMSCRIPTEN_KEEPALIVE int vantrill_web_scale(const std::uint32_t* colours, int x0, int y0, int x1, int y1,
+                                                       int shownWidth, int shownHeight, std::uint32_t* out,
+                                                       int capacity, int* region) {
+    using namespace vantrill;
+    constexpr int width = screen::RasterSize::width;
+    constexpr int height = screen::RasterSize::height;
+    assert(shownWidth > 0 && shownHeight > 0 && 0 <= x0 && x0 <= x1 && x1 <= width && 0 <= y0 && y0 <= y1 &&
+           y1 <= height);
+    const platform::AxisScale columns(width, shownWidth);
+    const platform::AxisScale rows(height, shownHeight);
+    const platform::AxisScale::Range across = columns.outputsReading(x0, x1);
+    const platform::AxisScale::Range down = rows.outputsReading(y0, y1);
+    const platform::PixelRegion shown{across.first, down.first, across.last, down.last};
+    region[0] = shown.x0;
+    region[1] = shown.y0;
+    region[2] = shown.x1;
+    region[3] = shown.y1;
+    if (shown.empty()) return 0;
+    const int pixels = (shown.x1 - shown.x0) * (shown.y1 - shown.y0);
+    if (pixels > capacity) return -1;
+    // RGBA bytes in memory: red lowest in a little-endian word.
+    const platform::PixelLayout rgba{0, 8, 16, 0xFF000000u};
+    platform::scalePicture(std::span<const std::uint32_t>(colours, std::size_t{width} * height), width, columns,
+                           rows, shown, out, shown.x1 - shown.x0, rgba);
+    return pixels;
+}
+
 namespace vantrill::web {
 namespace {
 
-struct Rgba {
-    static constexpr std::size_t bytesPerPixel = 4;
-    static constexpr std::uint8_t opaque = 0xFF;
+// Rectangles [x0, x1) x [y0, y1) that together hold every pixel where two
+// pictures differ, each within one band of text rows' height: in each band
+// the columns where anything changed, in runs that take in gaps narrower
+// than a glyph's width or two, so that a changed clock and a moved moon in
+// one band make two small rectangles, not one across the screen.
+struct ChangedRectangle {
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
 };
+
+struct ChangeBands {
+    static constexpr int height = 14;       // a text row
+    static constexpr int widestGap = 16;    // columns of no change a run takes in
+};
+
+void addBandChanges(const screen::Raster& before, const screen::Raster& after, int y0, int y1,
+                    std::vector<ChangedRectangle>& out) {
+    constexpr int width = screen::RasterSize::width;
+    std::array<bool, width> changed{};
+    for (int y = y0; y < y1; ++y) {
+        const std::uint8_t* was = &before.pixels[std::size_t(y) * width];
+        const std::uint8_t* is = &after.pixels[std::size_t(y) * width];
+        for (int x = 0; x < width; ++x) changed[std::size_t(x)] = changed[std::size_t(x)] || was[x] != is[x];
+    }
+    int x = 0;
+    while (x < width) {
+        while (x < width && !changed[std::size_t(x)]) ++x;
+        if (x == width) break;
+        const int start = x;
+        int end = x + 1;  // past the last changed column of the run
+        for (int gap = 0; x < width && gap <= ChangeBands::widestGap; ++x) {
+            if (changed[std::size_t(x)]) {
+                end = x + 1;
+                gap = 0;
+            } else {
+                ++gap;
+            }
+        }
+        out.push_back(ChangedRectangle{start, y0, end, y1});
+        x = end;
+    }
+}
+
+std::vector<ChangedRectangle> changedRectangles(const screen::Raster& before, const screen::Raster& after) {
+    std::vector<ChangedRectangle> rectangles;
+    for (int y = 0; y < screen::RasterSize::height; y += ChangeBands::height) {
+        addBandChanges(before, after, y, std::min(y + ChangeBands::height, screen::RasterSize::height), rectangles);
+    }
+    return rectangles;
+}
 
 struct NoKey {
     static constexpr int packed = 0;
@@ -72,8 +166,8 @@ private:
     std::optional<std::uint64_t> shownRevision_;
     bool frameSincePoll_ = false;  // a frame was shown since the last poll
     std::unique_ptr<screen::Raster> picture_ = std::make_unique<screen::Raster>();
-    std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(
-        std::size_t{screen::RasterSize::width} * screen::RasterSize::height * Rgba::bytesPerPixel, 0);
+    std::unique_ptr<screen::Raster> shown_ = std::make_unique<screen::Raster>();  // on the page
+    std::optional<std::array<std::uint32_t, 16>> shownColours_;
     std::optional<platform::ClockMoment> clockStart_;
     std::chrono::steady_clock::time_point steadyStart_ = std::chrono::steady_clock::now();
 };
@@ -85,15 +179,18 @@ void WebDisplay::present(const screen::Screen& screen) {
     shownRevision_ = screen.revision;
     screen::renderScreen(screen, *picture_);
     const std::array<std::uint32_t, 16> colours = screen::shownColours(screen);
-    for (std::size_t k = 0; k < picture_->pixels.size(); ++k) {
-        const std::uint32_t colour = colours[picture_->pixels[k]];
-        std::uint8_t* pixel = &pixels_[k * Rgba::bytesPerPixel];
-        pixel[0] = static_cast<std::uint8_t>(colour >> 16);
-        pixel[1] = static_cast<std::uint8_t>(colour >> 8);
-        pixel[2] = static_cast<std::uint8_t>(colour);
-        pixel[3] = Rgba::opaque;
+    std::vector<ChangedRectangle> rectangles{
+        ChangedRectangle{0, 0, screen::RasterSize::width, screen::RasterSize::height}};
+    if (shownColours_ == colours) {
+        rectangles = changedRectangles(*shown_, *picture_);
     }
-    vantrill_show_picture(pixels_.data(), static_cast<int>(pixels_.size()));
+    shownColours_ = colours;
+    std::swap(shown_, picture_);
+    // A new screen takes a frame even when no pixel changed, so that an
+    // animation keeps one step a frame.
+    static_assert(sizeof(ChangedRectangle) == 4 * sizeof(int));
+    vantrill_show_picture(shown_->pixels.data(), colours.data(), &rectangles.data()->x0,
+                          static_cast<int>(rectangles.size()));
     frameSincePoll_ = true;
 }
 
@@ -134,11 +231,12 @@ std::unique_ptr<screen::Display> openWebDisplay(std::optional<platform::ClockMom
 }
 
 std::optional<std::string> pageClockSetting() {
-    char* text = vantrill_clock_parameter();
+    int length = 0;
+    char* text = vantrill_clock_parameter(&length);
     if (text == nullptr) {
         return std::nullopt;
     }
-    std::string setting(text);
+    std::string setting(text, static_cast<std::size_t>(length));
     std::free(text);
     return setting;
 }

@@ -41,7 +41,7 @@ bool shownNowhere(const char* driver) {
 }
 
 // The smallest rectangle holding both.
-PixelRegion unite(PixelRegion a, PixelRegion b) {
+platform::PixelRegion unite(platform::PixelRegion a, platform::PixelRegion b) {
     if (a.empty()) return b;
     if (b.empty()) return a;
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
@@ -49,7 +49,7 @@ PixelRegion unite(PixelRegion a, PixelRegion b) {
 
 class WindowDisplay final : public screen::Display {
 public:
-    explicit WindowDisplay(std::optional<platform::ClockMoment> clockStart);
+    WindowDisplay(std::optional<platform::ClockMoment> clockStart, std::string title);
     ~WindowDisplay() override { close(); }
     WindowDisplay(const WindowDisplay&) = delete;
     WindowDisplay& operator=(const WindowDisplay&) = delete;
@@ -90,7 +90,7 @@ private:
     // shown yet: a rectangle of emulated pixels, or the whole window.
     std::vector<std::uint32_t> pixels_ =
         std::vector<std::uint32_t>(std::size_t{screen::RasterSize::width} * screen::RasterSize::height, 0);
-    PixelRegion unshown_;
+    platform::PixelRegion unshown_;
     bool wholeUnshown_ = true;
     // While the program itself fills the screen with the window (no window
     // manager does it): where the window was before.
@@ -98,10 +98,12 @@ private:
     // A size outside WindowLimits that the window was asked to leave.
     std::optional<PixelSize> sizeRefused_;
     std::optional<platform::ClockMoment> clockStart_;
+    std::string title_;
     std::chrono::steady_clock::time_point steadyStart_ = std::chrono::steady_clock::now();
 };
 
-WindowDisplay::WindowDisplay(std::optional<platform::ClockMoment> clockStart) : clockStart_(clockStart) {
+WindowDisplay::WindowDisplay(std::optional<platform::ClockMoment> clockStart, std::string title)
+    : clockStart_(clockStart), title_(std::move(title)) {
     open();
 }
 
@@ -127,7 +129,7 @@ void WindowDisplay::open() {
     SDL_Rect usable{0, 0, WindowLimits::smallestWidth, WindowLimits::smallestHeight};
     SDL_GetDisplayUsableBounds(0, &usable);
     const PixelRectangle size = startWindowSize(usable.w, usable.h);
-    window_ = SDL_CreateWindow("Vantrill", SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
                                SDL_WINDOWPOS_CENTERED_DISPLAY(0), size.width, size.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
@@ -201,7 +203,7 @@ void WindowDisplay::present(const screen::Screen& screen) {
     shownRevision_ = screen.revision;
     screen::renderScreen(screen, *picture_);
     const std::array<std::uint32_t, 16> colours = screen::shownColours(screen);
-    PixelRegion changed;
+    platform::PixelRegion changed;
     for (int y = 0; y < screen::RasterSize::height; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * screen::RasterSize::width;
         int first = screen::RasterSize::width;
@@ -427,8 +429,9 @@ timekeeping::ClockReading WindowDisplay::now() {
 
 }  // namespace
 
-std::unique_ptr<screen::Display> openWindowDisplay(std::optional<platform::ClockMoment> clockStart) {
-    return std::make_unique<WindowDisplay>(clockStart);
+std::unique_ptr<screen::Display> openWindowDisplay(std::optional<platform::ClockMoment> clockStart,
+                                                   std::string title) {
+    return std::make_unique<WindowDisplay>(clockStart, std::move(title));
 }
 
 }  // namespace vantrill::window

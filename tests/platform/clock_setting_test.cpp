@@ -60,6 +60,12 @@ TEST(ClockSetting, RefusesWhatIsNotADateAndTime) {
         {"2003-01-01T24:00:00", "hour 24"},
         {"2003-01-01T23:60:00", "minute 60"},
         {"2003-01-01T23:59:60", "second 60"},
+        // Nothing may follow the moment, a NUL and what comes after it neither.
+        {std::string_view("2003-08-27T12:40:00\0junk", 24), "of the form"},
+        {std::string_view("2003-08-27T12:40:00\0", 20), "of the form"},
+        {std::string_view("2003-08-27T12:40:00.5\0", 22), "of the form"},
+        {"2003-08-27T12:40:00junk", "of the form"},
+        {"2003-08-27T12:40:00.5 ", "of the form"},
     };
     for (const Case& c : cases) {
         try {
@@ -69,6 +75,26 @@ TEST(ClockSetting, RefusesWhatIsNotADateAndTime) {
             EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos)
                 << "\"" << c.text << "\": " << error.what();
         }
+    }
+}
+
+TEST(ClockSetting, QuotesASettingAsAUrlWritesIt) {
+    struct Case {
+        std::string_view text;
+        std::string shown;
+    };
+    const std::string longText(70, '9');
+    const std::string accented = std::string(63, 'a') + "\xc3\xa9z";  // 'é' across byte 64
+    const Case cases[] = {
+        {"2003-08-27T12:40:00", "2003-08-27T12:40:00"},
+        {std::string_view("2003-08-27T12:40:00\0junk", 24), "2003-08-27T12:40:00%00junk"},
+        {"a%b\tc\x7f", "a%25b%09c%7F"},
+        {longText, std::string(64, '9') + "..."},
+        {accented, std::string(63, 'a') + "..."},
+        {"\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shownClockSetting(c.text), c.shown);
     }
 }
 
