@@ -11,10 +11,14 @@
 
 #include "screen/raster.hpp"
 #include "window/picture_layout.hpp"
-#include "window/sharp_scaling.hpp"
+#include "platform/sharp_scaling.hpp"
 
 namespace vantrill::window {
 namespace {
+
+using platform::PixelLayout;
+using platform::PixelRegion;
+using platform::scalePicture;
 
 constexpr int sourceWidth = screen::RasterSize::width;
 constexpr int sourceHeight = screen::RasterSize::height;
