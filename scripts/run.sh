@@ -15,6 +15,10 @@ set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build="$repo/build/release"
 checked="$build/.packages-checked"
+# A build made by an earlier run.sh with Makefiles is made again with Ninja.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build/CMakeCache.txt"; then
+    rm -rf "$build"
+fi
 if [ ! -f "$checked" ] || [ /var/lib/dpkg/status -nt "$checked" ] ||
    [ "$repo/scripts/install-deps.sh" -nt "$checked" ]; then
     "$repo/scripts/install-deps.sh" run >&2
