@@ -19,8 +19,8 @@ checked="$build/.packages-checked"
 if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build/CMakeCache.txt"; then
     rm -rf "$build"
 fi
-if [ ! -f "$checked" ] || [ /var/lib/dpkg/status -nt "$checked" ] ||
-   [ "$repo/scripts/install-deps.sh" -nt "$checked" ]; then
+if [ ! -f "$checked" ] ||
+   [ -n "$(find /var/lib/dpkg/status "$repo/scripts/install-deps.sh" -newer "$checked" 2>/dev/null)" ]; then
     "$repo/scripts/install-deps.sh" run >&2
     mkdir -p "$build"
     touch "$checked"
