@@ -55,7 +55,8 @@ struct SiteSky {
 //   Seen from the Earth this is measured 53" at worst, at the opposition of
 //   1956, against the modern ephemeris figures of
 //   tests/data/reference/sky-1900-2100.json (themselves within 12" of
-//   JPL's), 35" at that of 1988 and under 25" away from oppositions. Against
+//   JPL's), 35" at that of 1988 and under 25" away from oppositions
+//   (tests/tools/site_mars_accuracy measures it). Against
 //   PyEphem (tests/data/site, eight sites, 1988-2026) the worst difference
 //   of Mars' geometric altitude is 43" and of its azimuth 43" (times the
 //   cosine of the altitude); of its observed altitude 43" above 8 degrees
