@@ -21,16 +21,6 @@ struct UtMoment {
     friend auto operator<=>(const UtMoment&, const UtMoment&) = default;
 };
 
-// The outcome of reading a moment: the moment, or what is wrong with the text.
-struct MomentReading {
-    std::optional<UtMoment> moment;
-    std::string problem;
-};
-
-// Reads YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS, with an optional trailing
-// Z; every field must lie within the calendar (no hour 24, no leap second).
-MomentReading readUtMoment(std::string_view text);
-
 // YYYY-MM-DDTHH:MM, with :SS appended when withSeconds is set. The moment
 // must lie within the years 0 to 9999, which every reading and range check
 // of the tool ensures.

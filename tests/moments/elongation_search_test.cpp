@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ephemeris/moon_position.hpp"
+#include "tools/ut_text.hpp"
 
 namespace vantrill::moments {
 namespace {
@@ -25,7 +26,7 @@ std::ostream& operator<<(std::ostream& out, const Found& found) {
 
 class ElongationSearchTest : public ::testing::Test {
 protected:
-    UtMoment at(const char* text) const { return *readUtMoment(text).moment; }
+    UtMoment at(const char* text) const { return testing::utMomentOf(text); }
 
     std::vector<Found> search(UtMoment from, UtMoment to,
                               ElongationKind kind = ElongationKind::separation) const {

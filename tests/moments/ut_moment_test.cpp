@@ -4,55 +4,10 @@
 
 #include <string>
 
+#include "tools/ut_text.hpp"
+
 namespace vantrill::moments {
 namespace {
-
-TEST(UtMoment, ReadsTheIsoFormsAndRefusesAnythingElse) {
-    struct Case {
-        const char* text;
-        bool accepted;
-        const char* problemMentions;  // when refused
-    };
-    const Case cases[] = {
-        {"2025-01-16T00:00", true, ""},
-        {"2025-01-16T00:00Z", true, ""},
-        {"2025-01-16t23:59:59z", true, ""},
-        {"2000-02-29T12:00", true, ""},
-        {"0000-01-01T00:00", true, ""},
-        {"9999-12-31T23:59:59", true, ""},
-        {"1900-02-29T00:00", false, "no day 29"},
-        {"2025-02-30T00:00", false, "no day 30"},
-        {"2025-13-01T00:00", false, "no month 13"},
-        {"2025-00-10T00:00", false, "no month 0"},
-        {"2025-01-00T00:00", false, "no day 0"},
-        {"2025-01-16T24:00", false, "beyond 23:59:59"},
-        {"2025-01-16T12:60", false, "beyond 23:59:59"},
-        {"2025-01-16T12:00:60", false, "beyond 23:59:59"},
-        {"2025-01-16", false, "YYYY-MM-DDTHH:MM"},
-        {"2025-01-16 00:00", false, "YYYY-MM-DDTHH:MM"},
-        {"2025-1-16T00:00", false, "YYYY-MM-DDTHH:MM"},
-        {"2025-01-16T00:00:5", false, "YYYY-MM-DDTHH:MM"},
-        {"2025-01-16T00:00+01:00", false, "YYYY-MM-DDTHH:MM"},
-        {"2025-01-16T00:00ZZ", false, "YYYY-MM-DDTHH:MM"},
-        {"2025-01-16T00:00:00x", false, "YYYY-MM-DDTHH:MM"},
-        {"2025-01-16T00:00:001", false, "YYYY-MM-DDTHH:MM"},
-        {"2025-01-16T00:00:00.5", false, "YYYY-MM-DDTHH:MM"},
-        {"2025-01-16T00:00:00ZZ", false, "YYYY-MM-DDTHH:MM"},
-        {"2025-01-16T00:00:00 ", false, "YYYY-MM-DDTHH:MM"},
-        {"2025-01-16T00:00x", false, "YYYY-MM-DDTHH:MM"},
-        {"+2025-01-16T00:00", false, "YYYY-MM-DDTHH:MM"},
-        {"", false, "YYYY-MM-DDTHH:MM"},
-    };
-    for (const Case& c : cases) {
-        const MomentReading reading = readUtMoment(c.text);
-        EXPECT_EQ(reading.moment.has_value(), c.accepted) << c.text;
-        if (!c.accepted) {
-            EXPECT_NE(reading.problem.find(c.problemMentions), std::string::npos)
-                << c.text << ": " << reading.problem;
-            EXPECT_NE(reading.problem.find(c.text), std::string::npos) << reading.problem;
-        }
-    }
-}
 
 TEST(UtMoment, EveryDayFrom1899To2101FollowsTheDayBefore) {
     timekeeping::CivilTime previous =
@@ -67,27 +22,27 @@ TEST(UtMoment, EveryDayFrom1899To2101FollowsTheDayBefore) {
                                               (c.month == 1 && previous.month == 12 &&
                                                c.year == previous.year + 1));
         ASSERT_TRUE(nextDay || nextMonth) << formatUtMoment(UtMoment{s}, false);
-        ASSERT_TRUE(readUtMoment(formatUtMoment(UtMoment{s}, false)).moment.has_value());
+        ASSERT_EQ(testing::utMomentOf(formatUtMoment(UtMoment{s}, false)).seconds, s);
         previous = c;
     }
 }
 
 TEST(UtMoment, FormatsWithOrWithoutSeconds) {
-    const UtMoment moment = *readUtMoment("2025-01-16T07:05:09Z").moment;
+    const UtMoment moment = testing::utMomentOf("2025-01-16T07:05:09Z");
     EXPECT_EQ(formatUtMoment(moment, false), "2025-01-16T07:05");
     EXPECT_EQ(formatUtMoment(moment, true), "2025-01-16T07:05:09");
 }
 
 TEST(UtMoment, ObservationHoldsTheFieldsAsTheEntriesWould) {
     const timekeeping::Observation observation =
-        observationOf(*readUtMoment("1988-09-22T03:07:30").moment);
+        observationOf(testing::utMomentOf("1988-09-22T03:07:30"));
     EXPECT_EQ(observation.year, 1988.0f);
     EXPECT_EQ(observation.month, 9.0f);
     EXPECT_EQ(observation.day, 22.0f);
     EXPECT_EQ(observation.hour, 3.0f);
     EXPECT_EQ(observation.minute, 7.5f);
     // Twenty seconds are a third of a minute, rounded to single precision.
-    EXPECT_EQ(observationOf(*readUtMoment("1988-09-22T03:07:20").moment).minute,
+    EXPECT_EQ(observationOf(testing::utMomentOf("1988-09-22T03:07:20")).minute,
               static_cast<float>(7 + 20.0 / 60));
 }
 

@@ -11,6 +11,7 @@
 #include "night/night_plan.hpp"
 #include "time/civil_time.hpp"
 #include "site/site_sky.hpp"
+#include "tools/ut_text.hpp"
 
 namespace vantrill::night {
 namespace {
@@ -130,7 +131,7 @@ TEST(NightPlan, JsonHoldsTheWholePlan) {
 moments::Elongation deimosAt(const char* text) {
     moments::Elongation elongation;
     elongation.moon = moments::Moon::deimos;
-    computeMomentPositions(ephemeris::classicSkyModel(), *moments::readUtMoment(text).moment,
+    computeMomentPositions(ephemeris::classicSkyModel(), testing::utMomentOf(text),
                            elongation.positions);
     return elongation;
 }

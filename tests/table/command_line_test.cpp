@@ -1,4 +1,5 @@
 #include "table/command_line.hpp"
+#include "tools/ut_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@ TEST(TableCommandLine, ReadsARequest) {
     const CommandLine line = read({"--from", "2025-01-16T00:00", "--to=2025-01-17T00:00Z",
                                    "--step", "30s", "--format", "csv"});
     ASSERT_EQ(line.action, CommandLine::Action::run) << line.problem;
-    EXPECT_EQ(line.request.from, *moments::readUtMoment("2025-01-16T00:00").moment);
-    EXPECT_EQ(line.request.to, *moments::readUtMoment("2025-01-17T00:00").moment);
+    EXPECT_EQ(line.request.from, vantrill::testing::utMomentOf("2025-01-16T00:00"));
+    EXPECT_EQ(line.request.to, vantrill::testing::utMomentOf("2025-01-17T00:00"));
     EXPECT_EQ(line.request.stepSeconds, 30);
     EXPECT_EQ(line.request.format, moments::OutputFormat::csv);
     EXPECT_FALSE(line.request.elongations);
@@ -36,8 +37,8 @@ TEST(TableCommandLine, ReadsFromAndToByOneReaderWithOrWithoutAZone) {
         }
         const CommandLine line = readCommandLine(arguments);
         ASSERT_EQ(line.action, CommandLine::Action::run) << line.problem;
-        EXPECT_EQ(line.request.from, *moments::readUtMoment("2025-01-16T06:00").moment) << zone;
-        EXPECT_EQ(line.request.to, *moments::readUtMoment("2025-01-18T00:00").moment) << zone;
+        EXPECT_EQ(line.request.from, vantrill::testing::utMomentOf("2025-01-16T06:00")) << zone;
+        EXPECT_EQ(line.request.to, vantrill::testing::utMomentOf("2025-01-18T00:00")) << zone;
     }
 }
 

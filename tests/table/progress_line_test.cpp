@@ -1,4 +1,5 @@
 #include "table/progress_line.hpp"
+#include "tools/ut_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,8 @@ std::vector<std::string> shownLines(const std::string& written) {
 }
 
 TEST(ProgressLine, RewritesItselfAtEachWholePercentAndIsErasedAtTheEnd) {
-    const moments::UtMoment from = *moments::readUtMoment("2003-08-01T00:00").moment;
-    const moments::UtMoment to = *moments::readUtMoment("2003-08-11T00:00").moment;  // 864,000 s: 8,640 s a percent
+    const moments::UtMoment from = vantrill::testing::utMomentOf("2003-08-01T00:00");
+    const moments::UtMoment to = vantrill::testing::utMomentOf("2003-08-11T00:00");  // 864,000 s: 8,640 s a percent
     std::ostringstream terminal;
     ProgressLine progress(terminal, "vantrill-table", from, to);
     for (const std::int64_t seconds : {0, 100, 8'639, 8'640, 8'640, 432'000, 863'999, 864'000}) {

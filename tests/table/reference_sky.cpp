@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "json_value.hpp"
+#include "site/moment_text.hpp"
+#include "site/time_zone.hpp"
 
 namespace vantrill::table::testing {
 
@@ -29,12 +31,13 @@ std::optional<std::vector<ReferenceMoment>> readReferenceSky(std::string_view js
         for (const JsonValue& record : document->array()) {
             ReferenceMoment moment;
             moment.utc = record["utc"].text();
-            const moments::MomentReading reading = moments::readUtMoment(moment.utc);
-            if (!reading.moment) {
-                problem = "reference moment " + reading.problem;
+            const site::MomentTextReading reading =
+                site::readMomentText(moment.utc, site::TimeZone::fixed(0, "UTC"), 0);
+            if (!reading.read || reading.read->dayEnd) {
+                problem = "reference moment " + (reading.read ? "'" + moment.utc + "' is a date alone" : reading.problem);
                 return std::nullopt;
             }
-            moment.moment = *reading.moment;
+            moment.moment = moments::UtMoment{reading.read->moment};
             const JsonValue& mars = record["mars"];
             moment.subEarthLongitude = mars["subEarthLongitude_deg"].number();
             moment.subEarthLatitude = mars["subEarthLatitude_deg"].number();

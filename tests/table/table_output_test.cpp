@@ -17,6 +17,7 @@
 #include "table/tracker_chart.hpp"
 #include "table/write_table.hpp"
 #include "figures/panel_figures.hpp"
+#include "tools/ut_text.hpp"
 
 namespace vantrill::table {
 
@@ -68,8 +69,8 @@ protected:
     TableRequest request(const char* from, const char* to, std::int64_t step, moments::OutputFormat format,
                          bool elongations = false) const {
         TableRequest r;
-        r.from = *moments::readUtMoment(from).moment;
-        r.to = *moments::readUtMoment(to).moment;
+        r.from = vantrill::testing::utMomentOf(from);
+        r.to = vantrill::testing::utMomentOf(to);
         r.stepSeconds = step;
         r.format = format;
         r.elongations = elongations;
