@@ -137,7 +137,15 @@ const vantrillPlanner = (() => {
       return;
     }
     const args = ["--site", wanted.site, "--zone", wanted.zone, "--night", wanted.night];
-    const text = runTable(planner, args);
+    let text;
+    try {
+      text = runTable(planner, args);
+    } catch (error) {
+      // The planner ends where it cannot go on (out of memory).
+      problem.textContent = `The planner stopped (${error.message}): reload the page to plan again.`;
+      planText.textContent = "";
+      return;
+    }
     if (!text.ok) {
       problem.textContent = text.text;
       planText.textContent = "";
