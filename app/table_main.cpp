@@ -9,11 +9,13 @@
 #include <iostream>
 #include <new>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "table/command_line.hpp"
 #include "table/progress_line.hpp"
+#include "table/sky_warnings.hpp"
 #include "table/write_table.hpp"
 
 #ifndef VANTRILL_VERSION
@@ -44,6 +46,9 @@ void writeAction(const vantrill::table::CommandLine& line) {
         std::cout << programName << ' ' << VANTRILL_VERSION << '\n';
         break;
     case CommandLine::Action::run: {
+        if (!line.request.site.zoneNotice.empty()) {
+            std::cerr << programName << ": " << line.request.site.zoneNotice << '\n';
+        }
         std::optional<vantrill::table::ProgressLine> progress;
         vantrill::table::ProgressReport reached;
         if (showsProgress()) {
@@ -94,6 +99,11 @@ int main(int argc, char** argv) try {
     // Standard error is untied from it, so that neither the progress line
     // nor the message about a failed write waits on standard output.
     std::cerr.tie(nullptr);
+    if (line.action == CommandLine::Action::run) {
+        for (const std::string& warning : vantrill::table::skyWarningsOf(line.request)) {
+            std::cerr << programName << ": warning: " << warning << '\n';
+        }
+    }
     std::cout.exceptions(std::ios::badbit | std::ios::failbit);
     errno = 0;
     try {

@@ -5,7 +5,8 @@
 // only when the button is pressed), in the browser's time zone unless
 // another is typed. The address carries the plan's settings:
 // ?site=LAT,LON[,HEIGHT]&zone=ZONE&night=DATE opens the planner with that
-// plan, and each plan made writes its own into the address.
+// plan, and each plan made writes its own into the address; the page's
+// ?model=precise plans with the precise sky model, as --model does.
 "use strict";
 
 const vantrillPlanner = (() => {
@@ -23,6 +24,7 @@ const vantrillPlanner = (() => {
   const best = document.getElementById("plan-best");
   const moons = [["phobos", "Phobos"], ["deimos", "Deimos"]];
 
+  const model = new URLSearchParams(location.search).get("model");  // as the program reads it
   let module = null;     // the planner's WebAssembly, once loaded
   let chartUrl = null;
   let plansMade = 0;
@@ -54,6 +56,11 @@ const vantrillPlanner = (() => {
     const output = planner.UTF8ToString(result);
     planner._free(result);
     return { ok: output[0] === "0", text: output.slice(1) };
+  }
+
+  // The page's model in an address, when it has one.
+  function modelPart() {
+    return model === null ? "" : `&model=${encodeURIComponent(model)}`;
   }
 
   function show(view) {
@@ -107,7 +114,7 @@ const vantrillPlanner = (() => {
       button.type = "button";
       button.textContent = `Telescope view at ${name}' best moment (${moment.local.slice(11, 16)})`;
       button.addEventListener("click", () => {
-        location.assign(`${location.pathname}?clock=${moment.ut}:00`);
+        location.assign(`${location.pathname}?clock=${moment.ut}:00${modelPart()}`);
       });
       best.appendChild(button);
     }
@@ -137,6 +144,7 @@ const vantrillPlanner = (() => {
       return;
     }
     const args = ["--site", wanted.site, "--zone", wanted.zone, "--night", wanted.night];
+    if (model !== null) args.push("--model", model);
     let text;
     try {
       text = runTable(planner, args);
@@ -158,7 +166,7 @@ const vantrillPlanner = (() => {
     // Commas and slashes kept as typed, for an address that reads as the plan.
     const part = (text) => encodeURIComponent(text).replace(/%2C/g, ",").replace(/%2F/g, "/");
     history.replaceState(null, "", `${location.pathname}?site=${part(wanted.site)}&zone=${part(wanted.zone)}` +
-                                   `&night=${part(wanted.night)}`);
+                                   `&night=${part(wanted.night)}${modelPart()}`);
     ++plansMade;
   }
 

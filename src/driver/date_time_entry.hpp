@@ -3,14 +3,16 @@
 // animation increment.
 #pragma once
 
+#include "driver/driver_mode.hpp"
 #include "screen/console.hpp"
 #include "time/observation.hpp"
 #include "view/view_settings.hpp"
 
 namespace vantrill::driver {
 
-// Fills every field from one reading of the console's clock. The local time
-// is taken as it is: nothing converts it to Universal Time.
+// Fills every field from one reading of the console's clock, which keeps
+// Universal Time: the date and the time to the minute, as the clock's texts
+// show them (the seconds rounded first, so that 12:40:59.7 reads 12:41).
 void observationFromClock(screen::Console& console, timekeeping::Observation& observation);
 
 // The introduction screen, the five entries offering the moment in force,
@@ -20,11 +22,8 @@ void observationFromClock(screen::Console& console, timekeeping::Observation& ob
 void runEntrySequence(screen::Console& console, timekeeping::Observation& observation,
                       view::ViewSettings& settings, const screen::EntryAcceptance& acceptField);
 
-// The start-up scale rule, in single precision: the image scale becomes
-// imageScale x 40 / eyepieceField, then the magnification 440 x that scale.
-void applyStartUpScaleRule(view::ViewSettings& settings);
-
-// The increment screen: hours and minutes added at each animation step.
-void enterTimeIncrement(screen::Console& console, view::ViewSettings& settings);
+// The increment screen: hours and minutes added at each animation step,
+// into the mode; the settings get a full redraw.
+void enterTimeIncrement(screen::Console& console, DriverMode& mode, view::ViewSettings& settings);
 
 }  // namespace vantrill::driver

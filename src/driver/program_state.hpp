@@ -2,7 +2,9 @@
 // read and written in place by each step of the main cycle.
 #pragma once
 
+#include "driver/driver_mode.hpp"
 #include "ephemeris/sky.hpp"
+#include "ephemeris/sky_model.hpp"
 #include "time/observation.hpp"
 #include "view/draw_view.hpp"
 #include "view/view_geometry.hpp"
@@ -11,8 +13,10 @@
 namespace vantrill::driver {
 
 struct ProgramState {
+    const ephemeris::SkyModel* model = &ephemeris::classicSkyModel();  // fixed for the run
     timekeeping::Observation observation;
     view::ViewSettings settings;
+    DriverMode mode;
     ephemeris::Sky sky;
     view::ViewGeometry geometry;
     view::ViewMemory memory;

@@ -1,11 +1,9 @@
 #include "moments/figure_texts.hpp"
 
-#include <array>
-#include <cassert>
 
-#include "text/double_digits.hpp"
+#include "text/fixed_decimal.hpp"
 #include "text/number_format.hpp"
-#include "view/panel_figures.hpp"
+#include "figures/panel_figures.hpp"
 
 namespace vantrill::moments {
 
@@ -24,14 +22,10 @@ std::string pictureText(std::string_view picture, double value) {
     return withoutLeadingBlanks(text::formatPicture(picture, value));
 }
 
-// Four decimals, correctly rounded (an exact tie to even, as printf does);
-// the largest single takes 44 characters. The distance is positive.
+// Four decimals, correctly rounded (an exact tie to even, as printf does).
 std::string distanceText(float distance) {
     constexpr int decimals = 4;
-    std::array<char, 64> text;
-    const auto written = text::fixedDigits(text, static_cast<double>(distance), decimals);
-    assert(written);
-    return std::string(*written);
+    return text::fixedDecimal(static_cast<double>(distance), decimals);
 }
 
 }  // namespace
@@ -41,12 +35,12 @@ MoonFigureTexts moonFigureTextsOf(const ephemeris::MoonPosition& moon,
     // Each text is made in its place.
     return MoonFigureTexts{
         .positionAngle = withoutLeadingBlanks(
-            text::formatFreeNumber(view::positionAngleWholeDegrees(moon.positionAngle))),
+            text::formatFreeNumber(figures::positionAngleWholeDegrees(moon.positionAngle))),
         .separation = withoutLeadingBlanks(
-            text::formatFreeNumber(view::separationWholeArcseconds(moon.separation))),
-        .limbDistance = pictureText(view::PanelPictures::moonFigure,
-                                    view::limbDistanceInDiameters(moon.separation, mars.distance)),
-        .magnitude = pictureText(view::PanelPictures::moonFigure, moon.magnitude),
+            text::formatFreeNumber(figures::separationWholeArcseconds(moon.separation))),
+        .limbDistance = pictureText(figures::PanelPictures::moonFigure,
+                                    figures::limbDistanceInDiameters(moon.separation, mars.distance)),
+        .magnitude = pictureText(figures::PanelPictures::moonFigure, moon.magnitude),
     };
 }
 
@@ -55,13 +49,13 @@ FigureTexts figureTextsOf(const MomentPositions& positions) {
     return FigureTexts{
         .phobos = moonFigureTextsOf(positions.sky.phobos, positions.sky.mars),
         .deimos = moonFigureTextsOf(positions.sky.deimos, positions.sky.mars),
-        .subEarthLongitude = pictureText(view::PanelPictures::angle, orientation.subEarthLongitude),
+        .subEarthLongitude = pictureText(figures::PanelPictures::angle, orientation.subEarthLongitude),
         .subEarthLatitude =
-            pictureText(view::PanelPictures::signedFigure,
-                        view::subEarthLatitudeDegrees(orientation.subEarthLatitude)),
-        .polePositionAngle = pictureText(view::PanelPictures::angle, orientation.polePositionAngle),
+            pictureText(figures::PanelPictures::signedFigure,
+                        figures::subEarthLatitudeDegrees(orientation.subEarthLatitude)),
+        .polePositionAngle = pictureText(figures::PanelPictures::angle, orientation.polePositionAngle),
         .poleLimbDistance =
-            pictureText(view::PanelPictures::signedFigure, orientation.poleLimbDistance),
+            pictureText(figures::PanelPictures::signedFigure, orientation.poleLimbDistance),
         .distance = distanceText(positions.sky.mars.distance),
     };
 }

@@ -11,11 +11,13 @@
 #include "moments/moment_positions.hpp"
 #include "night/night_plan.hpp"
 #include "night/site_columns.hpp"
+#include "night/sky_shade.hpp"
 #include "time/civil_time.hpp"
 #include "site/moment_text.hpp"
 #include "site/night.hpp"
 #include "site/site_sky.hpp"
 #include "site/sky_events.hpp"
+#include "text/fixed_decimal.hpp"
 
 namespace vantrill::night {
 
@@ -58,11 +60,7 @@ constexpr const char* nightStyle =
     ".limit{stroke:#2f9e44;stroke-width:1.2;stroke-dasharray:4 3}"
     ".horizon{stroke:#333;stroke-width:1}";
 
-std::string number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
+std::string number(double value) { return text::fixedDecimal(value, 1); }
 
 struct Sample {
     std::int64_t ut;
@@ -79,13 +77,14 @@ double eastOffsetInDiameters(const moments::MomentPositions& positions, moments:
     return double(position.separation) * std::sin(double(position.positionAngle)) / diameter;
 }
 
-std::vector<Sample> samplesOf(const site::Span& span, const site::Site& site) {
+std::vector<Sample> samplesOf(const ephemeris::SkyModel& model, const site::Span& span,
+                              const site::Site& site) {
     std::vector<Sample> samples;
     moments::MomentPositions positions;
     const auto from = static_cast<std::int64_t>(span.from);
     const auto to = static_cast<std::int64_t>(span.to);
     for (std::int64_t t = from; t <= to; t += NightLayout::sampleSeconds) {
-        moments::computeMomentPositions(moments::UtMoment{t}, positions);
+        moments::computeMomentPositions(model, moments::UtMoment{t}, positions);
         const site::SiteSky sky = site::siteSkyAt(site, double(t));
         Sample sample{t, sky.sunAltitude, sky.marsAltitude, {}, {}};
         for (const moments::Moon moon : {moments::Moon::phobos, moments::Moon::deimos}) {
@@ -96,14 +95,6 @@ std::vector<Sample> samplesOf(const site::Span& span, const site::Site& site) {
         samples.push_back(sample);
     }
     return samples;
-}
-
-const char* skyClass(double sunAltitude, double sunBelow) {
-    if (sunAltitude > site::EventAltitudes::sunriseSunset) return "day";
-    if (sunAltitude > site::EventAltitudes::civilTwilight) return "civil";
-    if (sunAltitude > sunBelow) return "nautical";
-    if (sunAltitude > site::EventAltitudes::astronomicalTwilight) return "astronomical";
-    return "night";
 }
 
 const char* segmentClass(const ephemeris::MoonState& state) {
@@ -134,8 +125,8 @@ public:
     void background(const std::vector<Sample>& samples, double bottom) {
         std::size_t start = 0;
         for (std::size_t i = 1; i <= samples.size(); ++i) {
-            const char* kind = skyClass(samples[start].sunAltitude, request_.sunBelow);
-            if (i < samples.size() && skyClass(samples[i].sunAltitude, request_.sunBelow) == std::string_view(kind)) {
+            const char* kind = skyShadeOf(samples[start].sunAltitude, request_.sunBelow);
+            if (i < samples.size() && skyShadeOf(samples[i].sunAltitude, request_.sunBelow) == std::string_view(kind)) {
                 continue;
             }
             const double y0 = yOf(double(samples[start].ut));
@@ -247,7 +238,8 @@ private:
 };
 
 // The visible greatest elongations inside the dark windows.
-std::vector<SeenElongation> visibleElongations(const std::vector<site::Span>& windows,
+std::vector<SeenElongation> visibleElongations(const ephemeris::SkyModel& model,
+                                               const std::vector<site::Span>& windows,
                                                const site::Site& site, moments::ElongationKind kind) {
     std::vector<SeenElongation> visible;
     constexpr double minute = double(CivilLimits::secondsPerMinute);
@@ -257,7 +249,7 @@ std::vector<SeenElongation> visibleElongations(const std::vector<site::Span>& wi
         if (to < from) {
             continue;
         }
-        moments::findElongations(from, to, kind, [&](const moments::Elongation& elongation) {
+        moments::findElongations(model, from, to, kind, [&](const moments::Elongation& elongation) {
             SeenElongation seen = seenElongation(elongation, site);
             if (isVisible(seen.state)) {
                 visible.push_back(seen);
@@ -269,10 +261,10 @@ std::vector<SeenElongation> visibleElongations(const std::vector<site::Span>& wi
 
 }  // namespace
 
-void writeNightChart(const site::Span& span, const SiteRequest& request, moments::ElongationKind kind,
-                     std::ostream& out) {
+void writeNightChart(const ephemeris::SkyModel& model, const site::Span& span,
+                     const SiteRequest& request, moments::ElongationKind kind, std::ostream& out) {
     const site::Site& site = *request.site;
-    const std::vector<Sample> samples = samplesOf(span, site);
+    const std::vector<Sample> samples = samplesOf(model, span, site);
     const std::vector<site::Span> windows =
         site::darkWindows(site, span, request.minAltitude, request.sunBelow);
     NightChart chart(span, request, out);
@@ -288,7 +280,8 @@ void writeNightChart(const site::Span& span, const SiteRequest& request, moments
                   std::fabs(site.latitude), site.latitude < 0 ? "S" : "N", std::fabs(site.longitude),
                   site.longitude < 0 ? "W" : "E", request.zone->name().c_str(),
                   period.abbreviation.c_str());
-    out << "<text class=\"title\" x=\"10\" y=\"24\">" << title << "</text>\n"
+    out << "<text class=\"title\" x=\"10\" y=\"24\">" << title << moments::modelCaption(model)
+        << "</text>\n"
         << "<text x=\"10\" y=\"46\">East is to the right, as in the telescope; the band is Mars' disc."
            " Green bar: dark window (Mars above " << number(request.minAltitude)
         << "\u00b0, Sun below " << number(request.sunBelow) << "\u00b0).</text>\n"
@@ -308,7 +301,7 @@ void writeNightChart(const site::Span& span, const SiteRequest& request, moments
     chart.curve(samples, moments::Moon::phobos);
     chart.curve(samples, moments::Moon::deimos);
     chart.altitude(samples, bottom);
-    chart.marks(visibleElongations(windows, site, kind));
+    chart.marks(visibleElongations(model, windows, site, kind));
     out << "</svg>\n";
 }
 

@@ -17,7 +17,14 @@ SiteRequestReading refusal(std::string problem) {
     return SiteRequestReading{std::nullopt, std::move(problem)};
 }
 
+// Decimal degrees, with an optional sign ('+' as --site takes it).
 std::optional<double> degrees(std::string_view text) {
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.starts_with('-')) {
+            return std::nullopt;
+        }
+    }
     const std::optional<double> value = numeric::fixedNumber(text);
     if (!value || !std::isfinite(*value)) {
         return std::nullopt;
@@ -60,32 +67,6 @@ timekeeping::CivilTime tonightDate(const site::Site& site, const site::TimeZone&
 
 }  // namespace
 
-bool isSiteOption(std::string_view name) {
-    return siteOptionTakesValue(name) || name == "--all";
-}
-
-bool siteOptionTakesValue(std::string_view name) {
-    return name == "--site" || name == "--zone" || name == "--night" ||
-           name == "--min-altitude" || name == "--sun-below";
-}
-
-void recordSiteOption(std::string_view name, std::optional<std::string_view> value,
-                      SiteOptionTexts& texts) {
-    if (name == "--all") {
-        texts.all = true;
-    } else if (name == "--site") {
-        texts.site = value;
-    } else if (name == "--zone") {
-        texts.zone = value;
-    } else if (name == "--night") {
-        texts.night = value;
-    } else if (name == "--min-altitude") {
-        texts.minAltitude = value;
-    } else if (name == "--sun-below") {
-        texts.sunBelow = value;
-    }
-}
-
 SiteRequestReading readSiteRequest(const SiteOptionTexts& texts, const SiteContext& context) {
     SiteRequest request;
     request.all = texts.all;
@@ -103,8 +84,10 @@ SiteRequestReading readSiteRequest(const SiteOptionTexts& texts, const SiteConte
         }
         request.zone = std::move(reading.zone);
     } else if (request.site) {
-        request.zone = site::systemZone(context.tzVariable, site::systemZoneinfoFolder,
-                                        site::systemLocaltimeFile);
+        site::SystemZone system = site::systemZone(context.tzVariable, site::systemZoneinfoFolder,
+                                                   site::systemLocaltimeFile);
+        request.zone = std::move(system.zone);
+        request.zoneNotice = std::move(system.notice);
     }
     if (texts.minAltitude) {
         const auto value = degrees(*texts.minAltitude);
@@ -137,8 +120,17 @@ SiteRequestReading readSiteRequest(const SiteOptionTexts& texts, const SiteConte
             const site::MomentTextReading reading =
                 site::readMomentText(*texts.night, *request.zone, context.nowSeconds);
             if (!reading.read || !reading.read->dayEnd) {
-                return refusal("--night: '" + std::string(*texts.night) +
-                               "' is not a date: give YYYY-MM-DD or tonight");
+                // A text of the date's form that is no date is a day the calendar lacks.
+                constexpr std::string_view dateForm = "dddd-dd-dd";
+                const std::string_view night = *texts.night;
+                const bool dateShaped =
+                    night.size() == dateForm.size() &&
+                    std::equal(night.begin(), night.end(), dateForm.begin(), [](char c, char form) {
+                        return form == 'd' ? c >= '0' && c <= '9' : c == form;
+                    });
+                return refusal("--night: " + (dateShaped ? reading.problem
+                                                         : "'" + std::string(night) +
+                                                               "' is not a date: give YYYY-MM-DD or tonight"));
             }
             request.night = dateOf(reading.read->moment + request.zone->offsetAt(reading.read->moment));
         }
@@ -193,7 +185,9 @@ RangeReading readRange(std::optional<std::string_view> from, std::optional<std::
         last > latest) {
         return RangeReading{std::nullopt, "the moments must lie within the years 0 to 9999 (UT)"};
     }
-    if (last < first.read->moment) {
+    // A date alone as --to ends where its day ends: a day that ends where
+    // --from is, or before, is before it.
+    if (last < first.read->moment || (to && lastIsDayEnd && last <= first.read->moment)) {
         return RangeReading{std::nullopt, "--to " + std::string(to.value_or(*from)) +
                                               " is before --from " + std::string(*from)};
     }

@@ -3,6 +3,7 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include <cassert>
 #include <cmath>
 
 #include "site/delta_t.hpp"
@@ -67,7 +68,9 @@ SiteSky siteSkyAt(const Site& site, double utSeconds) {
 
     double earthHeliocentric[2][3];
     double earthBarycentric[2][3];
-    eraEpv00(unixEpochJd, tt, earthHeliocentric, earthBarycentric);
+    SiteSky sky;
+    sky.warnings.earthBeyondItsYears =
+        eraEpv00(unixEpochJd, tt, earthHeliocentric, earthBarycentric) != 0;
     double x = 0;
     double y = 0;
     double s = 0;
@@ -93,7 +96,9 @@ SiteSky siteSkyAt(const Site& site, double utSeconds) {
     const Vector towardsSun = minus(sunBarycentric.p, astrom.eb);
 
     double mars[2][3];
-    eraPlan94(unixEpochJd, tt, marsPlanetNumber, mars);
+    const int marsStatus = eraPlan94(unixEpochJd, tt, marsPlanetNumber, mars);
+    assert(marsStatus >= 0);  // -1 would be a planet number outside 1..8
+    sky.warnings.marsBeyondItsYears = marsStatus != 0;
     Vector towardsMars{};
     double lightTime = 0;  // days
     constexpr int lightTimeIterations = 3;
@@ -105,7 +110,6 @@ SiteSky siteSkyAt(const Site& site, double utSeconds) {
         lightTime = eraPm(towardsMars.p) * ERFA_AULT / ERFA_DAYSEC;
     }
 
-    SiteSky sky;
     double ri = 0;
     double di = 0;
     cirsPlace(towardsMars, astrom, ri, di);

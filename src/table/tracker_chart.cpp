@@ -11,6 +11,7 @@
 #include "numeric/float_chars.hpp"
 #include "table/chart_layout.hpp"
 #include "table/row_writers.hpp"
+#include "text/fixed_decimal.hpp"
 
 namespace vantrill::table {
 
@@ -43,7 +44,7 @@ constexpr const char* chartStyle =
     ".phobos-label{fill:#a33a0c}.deimos-label{fill:#13508a}";
 
 // Pixels to a tenth.
-std::string number(double value) { return numeric::fixedText(value, 1); }
+std::string number(double value) { return text::fixedDecimal(value, 1); }
 
 std::string twoDigits(int value) {
     return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
@@ -139,7 +140,7 @@ void writeHeading(const TableRequest& request, const ChartLayout& layout, std::o
         << "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n"
         << "<text class=\"title\" x=\"20\" y=\"28\">Phobos and Deimos east and west of Mars, "
         << moments::formatUtMoment(request.from, seconds) << " to " << moments::formatUtMoment(request.to, seconds)
-        << " UT</text>\n"
+        << " UT" << moments::modelCaption(skyModelOf(request)) << "</text>\n"
         << "<text x=\"20\" y=\"48\">Across: each moon's offset from the centre of Mars, in Mars "
            "diameters, east to the right. Down: time, UT.</text>\n"
         << "<text x=\"20\" y=\"66\">Not the panel's xDM, which counts from the limb. Dots: "
@@ -256,7 +257,7 @@ void writeCurves(const TableRequest& request, const ChartLayout& layout, std::os
     ChartPanel panel = layout.panel(0);
     for (SampleMoments samples(request.from, request.to); !samples.done(); samples.advance()) {
         const moments::UtMoment moment = samples.current();
-        moments::computeMomentPositions(moment, positions);
+        moments::computeMomentPositions(skyModelOf(request), moment, positions);
         const double phobosOffset = eastOffsetInDiameters(positions, moments::Moon::phobos);
         const double deimosOffset = eastOffsetInDiameters(positions, moments::Moon::deimos);
         if (const std::int64_t index = layout.panelOf(moment); index != panelIndex) {
@@ -330,7 +331,7 @@ void writeTrackerChart(const TableRequest& request, std::ostream& out,
         writeColumnFrame(request, layout, out);
     }
     writeCurves(request, layout, out, reached);
-    moments::findElongations(request.from, request.to, request.elongationKind,
+    moments::findElongations(skyModelOf(request), request.from, request.to, request.elongationKind,
                     [&](const moments::Elongation& elongation) {
                         writeElongationMark(elongation, layout, out);
                     });

@@ -5,17 +5,20 @@
 #include "moments/moment_positions.hpp"
 #include "night/night_chart.hpp"
 #include "night/night_plan.hpp"
+#include "night/site_chart.hpp"
 #include "site/site_sky.hpp"
 #include "table/tracker_chart.hpp"
 
 namespace vantrill::table {
 
 void writeRows(const TableRequest& request, std::ostream& out, const ProgressReport& reached) {
-    const auto writer = makeRowWriter(request.format, momentsNeedSeconds(request), out, request.site);
+    const ephemeris::SkyModel& model = skyModelOf(request);
+    const auto writer =
+        makeRowWriter(request.format, momentsNeedSeconds(request), out, request.site, skyModelOf(request));
     moments::MomentPositions positions;
     for (moments::UtMoment moment = request.from; moment <= request.to;
          moment.seconds += request.stepSeconds) {
-        moments::computeMomentPositions(moment, positions);
+        moments::computeMomentPositions(model, moment, positions);
         writer->writeRow(positions);
         if (reached) {
             reached(moment);
@@ -26,7 +29,7 @@ void writeRows(const TableRequest& request, std::ostream& out, const ProgressRep
 
 void writeElongations(const TableRequest& request, std::ostream& out,
                       const ProgressReport& reached) {
-    const auto writer = makeElongationWriter(request.format, out, request.site);
+    const auto writer = makeElongationWriter(request.format, out, request.site, skyModelOf(request));
     // With a site, only the elongations inside its dark windows, unless
     // --all: those with Mars high enough and the Sun low enough at their minute.
     const bool filtered = request.site.site && !request.site.all;
@@ -35,7 +38,7 @@ void writeElongations(const TableRequest& request, std::ostream& out,
         return sky.marsAltitude > request.site.minAltitude && sky.sunAltitude < request.site.sunBelow;
     };
     moments::findElongations(
-        request.from, request.to, request.elongationKind,
+        skyModelOf(request), request.from, request.to, request.elongationKind,
         [&](const moments::Elongation& elongation) {
             if (!filtered || inWindow(elongation.positions.moment)) {
                 writer->writeElongation(elongation);
@@ -46,7 +49,8 @@ void writeElongations(const TableRequest& request, std::ostream& out,
 }
 
 void writeNight(const TableRequest& request, std::ostream& out) {
-    const night::NightPlan plan = night::planNight(request.site, request.elongationKind);
+    const ephemeris::SkyModel& model = skyModelOf(request);
+    const night::NightPlan plan = night::planNight(model, request.site, request.elongationKind);
     if (request.format != moments::OutputFormat::svg) {
         night::writeNightPlan(plan, request.site, request.format, out);
         return;
@@ -60,7 +64,7 @@ void writeNight(const TableRequest& request, std::ostream& out) {
         span.from = std::fmax(span.from, std::floor((plan.night->from - hour) / minute) * minute);
         span.to = std::fmin(span.to, std::ceil((plan.night->to + hour) / minute) * minute);
     }
-    night::writeNightChart(span, request.site, request.elongationKind, out);
+    night::writeNightChart(model, span, request.site, request.elongationKind, out);
 }
 
 void writeRequested(const TableRequest& request, std::ostream& out,
@@ -68,8 +72,13 @@ void writeRequested(const TableRequest& request, std::ostream& out,
     if (request.site.night) {
         writeNight(request, out);
     } else if (request.format == moments::OutputFormat::svg && request.site.site) {
-        night::writeNightChart(site::Span{double(request.from.seconds), double(request.to.seconds)},
-                        request.site, request.elongationKind, out);
+        const site::Span span{double(request.from.seconds), double(request.to.seconds)};
+        if (night::siteChartByDay(span)) {
+            night::writeSiteChart(skyModelOf(request), span, request.site, request.elongationKind, out,
+                                  reached);
+        } else {
+            night::writeNightChart(skyModelOf(request), span, request.site, request.elongationKind, out);
+        }
     } else if (request.format == moments::OutputFormat::svg) {
         writeTrackerChart(request, out, reached);
     } else if (request.elongations) {

@@ -39,12 +39,15 @@ EM_JS(void, vantrill_program_ended, (), { vantrillPage.programEnded(); });
 
 EM_JS(void, vantrill_refuse_start, (const char* message), { vantrillPage.programRefused(UTF8ToString(message)); });
 
-EM_JS(char*, vantrill_clock_parameter, (), {
-    const value = new URLSearchParams(location.search).get('clock');
+// The parameter's UTF-8 bytes and, in *length, their count: the value may
+// hold a NUL (%00), which must not end it early.
+EM_JS(char*, vantrill_page_parameter, (const char* name, int* length), {
+    const value = new URLSearchParams(location.search).get(UTF8ToString(name));
     if (value === null) return 0;
     const size = lengthBytesUTF8(value) + 1;
     const text = _malloc(size);
     stringToUTF8(value, text, size);
+    HEAP32[length >> 2] = size - 1;
     return text;
 });
 
@@ -156,7 +159,7 @@ public:
 
     void present(const screen::Screen& screen) override;
     screen::KeyEvent readKey(screen::KeyWait wait) override;
-    text::ClockReading now() override;
+    timekeeping::ClockReading now() override;
     void finish() override { vantrill_program_ended(); }
 
 private:
@@ -211,7 +214,7 @@ screen::KeyEvent WebDisplay::readKey(screen::KeyWait wait) {
     return screen::KeyEvent{screen::KeyEvent::Kind::key, unpackedKey(packed)};
 }
 
-text::ClockReading WebDisplay::now() {
+timekeeping::ClockReading WebDisplay::now() {
     using namespace std::chrono;
     if (clockStart_) {
         return platform::clockReadingOf(*clockStart_ +
@@ -227,12 +230,13 @@ std::unique_ptr<screen::Display> openWebDisplay(std::optional<platform::ClockMom
     return std::make_unique<WebDisplay>(clockStart);
 }
 
-std::optional<std::string> pageClockSetting() {
-    char* text = vantrill_clock_parameter();
+std::optional<std::string> pageParameter(const char* name) {
+    int length = 0;
+    char* text = vantrill_page_parameter(name, &length);
     if (text == nullptr) {
         return std::nullopt;
     }
-    std::string setting(text);
+    std::string setting(text, static_cast<std::size_t>(length));
     std::free(text);
     return setting;
 }

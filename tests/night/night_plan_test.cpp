@@ -35,7 +35,7 @@ const site::SkyEvent* eventOf(const NightPlan& plan, site::SkyEventKind kind) {
 
 TEST(NightPlan, BerlinAtTheOppositionOf2025) {
     const SiteRequest request = requestFor(52.52, 13.405, 34, "Europe/Berlin", {2025, 1, 16});
-    const NightPlan plan = planNight(request, moments::ElongationKind::separation);
+    const NightPlan plan = planNight(ephemeris::classicSkyModel(), request, moments::ElongationKind::separation);
     ASSERT_TRUE(plan.night);
     // PyEphem (tests/data/site/site-sky.txt, Berlin from 1736985600):
     // sunset at 1737041046 s UT; Mars, risen at sunset, passes 20 degrees
@@ -75,7 +75,7 @@ TEST(NightPlan, BerlinAtTheOppositionOf2025) {
 }
 
 TEST(NightPlan, PolarDayAndAMarsThatDoesNotRise) {
-    const NightPlan polarDay = planNight(
+    const NightPlan polarDay = planNight(ephemeris::classicSkyModel(),
         requestFor(69.6496, 18.956, 100, "Europe/Oslo", {2026, 6, 21}), moments::ElongationKind::separation);
     EXPECT_FALSE(polarDay.night);
     EXPECT_TRUE(polarDay.windows.empty());
@@ -84,7 +84,7 @@ TEST(NightPlan, PolarDayAndAMarsThatDoesNotRise) {
     const SiteRequest request = requestFor(69.6496, 18.956, 100, "Europe/Oslo", {2026, 6, 21});
     writeNightPlan(polarDay, request, moments::OutputFormat::text, text);
     EXPECT_NE(text.str().find("No night: the Sun stays up"), std::string::npos);
-    const NightPlan noMars = planNight(
+    const NightPlan noMars = planNight(ephemeris::classicSkyModel(),
         requestFor(69.6496, 18.956, 100, "Europe/Oslo", {2018, 8, 27}), moments::ElongationKind::separation);
     ASSERT_TRUE(noMars.night);
     EXPECT_TRUE(noMars.windows.empty());
@@ -94,7 +94,7 @@ TEST(NightPlan, PolarDayAndAMarsThatDoesNotRise) {
 TEST(NightPlan, ANightAcrossTheChangeToSummerTime) {
     // 2026-03-28 to 29 in Berlin: the clocks go from 02:00 CET to 03:00 CEST.
     const SiteRequest request = requestFor(52.52, 13.405, 34, "Europe/Berlin", {2026, 3, 28});
-    const NightPlan plan = planNight(request, moments::ElongationKind::separation);
+    const NightPlan plan = planNight(ephemeris::classicSkyModel(), request, moments::ElongationKind::separation);
     ASSERT_TRUE(plan.night);
     // Noon to noon is 23 hours.
     EXPECT_EQ(plan.searched.to - plan.searched.from, 23 * 3600);
@@ -111,7 +111,7 @@ TEST(NightPlan, ANightAcrossTheChangeToSummerTime) {
 
 TEST(NightPlan, JsonHoldsTheWholePlan) {
     const SiteRequest request = requestFor(-21.1394, -175.2049, 5, "Pacific/Tongatapu", {2025, 1, 16});
-    const NightPlan plan = planNight(request, moments::ElongationKind::separation);
+    const NightPlan plan = planNight(ephemeris::classicSkyModel(), request, moments::ElongationKind::separation);
     std::ostringstream json;
     writeNightPlan(plan, request, moments::OutputFormat::json, json);
     const std::string text = json.str();
@@ -121,6 +121,51 @@ TEST(NightPlan, JsonHoldsTheWholePlan) {
         EXPECT_NE(text.find(key), std::string::npos) << key;
     }
     EXPECT_EQ(text.back(), '\n');
+}
+
+// No greatest elongation is eclipsed (at one the moon stands far out to
+// the side, and Mars' shadow points away from the Earth within some 47
+// degrees), so the choice of the best moment is tried on moments where a
+// moon is: Deimos in Mars' shadow, clear of the disc, at 2022-12-08T05:45 UT.
+moments::Elongation deimosAt(const char* text) {
+    moments::Elongation elongation;
+    elongation.moon = moments::Moon::deimos;
+    computeMomentPositions(ephemeris::classicSkyModel(), *moments::readUtMoment(text).moment,
+                           elongation.positions);
+    return elongation;
+}
+
+TEST(NightPlan, TheBestMomentIsNeverAnEclipsedOrHiddenMoon) {
+    const site::Site denver{39.74, -104.99, 1609};
+    SeenElongation eclipsed = seenElongation(deimosAt("2022-12-08T05:45"), denver);
+    ASSERT_TRUE(eclipsed.state.eclipse);
+    ASSERT_FALSE(eclipsed.state.occultation);
+    SeenElongation hidden = seenElongation(deimosAt("2022-12-08T10:00"), denver);
+    hidden.state.occultation = true;
+    SeenElongation clear = seenElongation(deimosAt("2022-12-08T02:00"), denver);
+    ASSERT_FALSE(clear.state.eclipse || clear.state.occultation || clear.state.transit);
+    // The hidden and eclipsed moons score higher: far from the limb, Mars high.
+    eclipsed.limbDistance = hidden.limbDistance = 50;
+    eclipsed.marsAltitude = hidden.marsAltitude = 60;
+    clear.limbDistance = 10;
+    clear.marsAltitude = 30;
+    struct Case {
+        const char* name;
+        std::vector<SeenElongation> elongations;
+        std::optional<std::size_t> best;
+    };
+    const Case cases[] = {
+        {"eclipsed before clear", {eclipsed, clear}, 1},
+        {"clear before eclipsed", {clear, eclipsed}, 0},
+        {"hidden before clear", {hidden, clear}, 1},
+        {"only eclipsed", {eclipsed}, std::nullopt},
+        {"eclipsed and hidden", {hidden, eclipsed}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto best = bestMoments(c.elongations);
+        EXPECT_EQ(best[static_cast<std::size_t>(moments::Moon::deimos)], c.best) << c.name;
+        EXPECT_FALSE(best[static_cast<std::size_t>(moments::Moon::phobos)]) << c.name;
+    }
 }
 
 }  // namespace

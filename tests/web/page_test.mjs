@@ -138,27 +138,34 @@ async function refusedClock(work) {
   const browser = await browserIn(work, "refused");
   try {
     const page = await browser.newPage();
-    await page.goto(`${process.env.PAGE_URL}?clock=2003-02-29T12:00:00`);
-    await page.waitForFunction(() => document.getElementById("message").textContent.startsWith("clock="));
-    const shown = await page.evaluate(() => ({
-      message: document.getElementById("message").textContent,
-      status: vantrillPage.status(),
-    }));
-    const wanted = "clock=2003-02-29T12:00:00: day 29 does not exist in 2003-02";
+    const refusals = [
+      ["2003-02-29T12:00:00", "clock=2003-02-29T12:00:00: day 29 does not exist in 2003-02"],
+      // A NUL does not end the value: what follows it is refused too.
+      ["2003-08-27T12:40:00%00junk",
+       "clock=2003-08-27T12:40:00%00junk: not a date and time of the form YYYY-MM-DDTHH:MM:SS[.ff]"],
+    ];
     const problems = [];
-    if (shown.message !== wanted) problems.push(`the refused clock shows "${shown.message}", not "${wanted}"`);
-    if (shown.status.framesShown !== 0 || shown.status.running) problems.push("the program ran with a refused clock");
+    for (const [value, wanted] of refusals) {
+      await page.goto(`${process.env.PAGE_URL}?clock=${value}`);
+      await page.waitForFunction(() => document.getElementById("message").textContent.startsWith("clock="));
+      const shown = await page.evaluate(() => ({
+        message: document.getElementById("message").textContent,
+        status: vantrillPage.status(),
+      }));
+      if (shown.message !== wanted) problems.push(`the refused clock shows "${shown.message}", not "${wanted}"`);
+      if (shown.status.framesShown !== 0 || shown.status.running) problems.push(`the program ran with clock=${value}`);
+    }
     return problems;
   } finally {
     await browser.close();
   }
 }
 
-function snapshots(work, script, name) {
+function snapshots(work, script, name, args = []) {
   const snapDir = path.join(work, name);
   fs.mkdirSync(snapDir);
   fs.writeFileSync(path.join(work, "script.txt"), script);
-  execFileSync(process.env.PROGRAM, [], {
+  execFileSync(process.env.PROGRAM, args, {
     input: script,
     stdio: ["pipe", "ignore", "inherit"],
     env: { ...process.env, VANTRILL_DISPLAY: "script", VANTRILL_CLOCK: clock, VANTRILL_SNAP_DIR: snapDir },
@@ -242,6 +249,49 @@ async function touchSession(work) {
     await page.waitForFunction(() => !vantrillPage.status().running, { timeout: 20000 });
     script.push("q");
     return { script: script.join(""), names: results, problems };
+  } finally {
+    await browser.close();
+  }
+}
+
+// With ?model=precise the page shows the precise sky, as vantrill --model
+// precise does, and its planner plans with it; an unknown model is refused
+// with the reason, and the program does not start.
+async function preciseModel(work) {
+  const browser = await browserIn(work, "precise");
+  const problems = [];
+  try {
+    const page = await browser.newPage();
+    watch(page, problems, "precise");
+    await page.setViewport({ width: 1024, height: 768 });
+    await page.goto(`${process.env.PAGE_URL}?clock=${clock}&model=precise`);
+    await page.waitForFunction(() => typeof vantrillPage !== "undefined");
+    await settle(page, 0);
+    const script = [];
+    let keysSent = 0;
+    for (const [name, keys] of [["precise-view", "{enter}2003{enter}8{enter}27{enter}12{enter}40{enter}{enter}"],
+                                ["precise-magnification", "x200{enter}"]]) {
+      keysSent += await typeKeys(page, keys);
+      await settle(page, keysSent);
+      fs.writeFileSync(path.join(work, `${name}.rgba`), await canvasBytes(page));
+      script.push(keys, `{snap ${name}}`);
+    }
+    script.push("q");
+    await page.goto(`${process.env.PAGE_URL}?site=52.52,13.405,34&zone=Europe/Berlin&night=2025-01-16&model=precise`);
+    const shown = await planText(page);
+    const wanted = tableOutput(["--site", "52.52,13.405,34", "--zone", "Europe/Berlin", "--night", "2025-01-16",
+                                "--model", "precise"]);
+    if (shown !== wanted) problems.push(`precise: the page's plan differs from vantrill-table --model precise's:\n${shown}`);
+    await page.goto(`${process.env.PAGE_URL}?model=exact`);
+    await page.waitForFunction(() => document.getElementById("message").textContent.startsWith("model="));
+    const refused = await page.evaluate(() => ({ message: document.getElementById("message").textContent,
+                                                 frames: vantrillPage.status().framesShown }));
+    if (refused.message !== "model=exact: unknown model (classic or precise)" || refused.frames !== 0) {
+      problems.push(`precise: ?model=exact gives ${JSON.stringify(refused)}`);
+    }
+    return { script: script.join(""), names: [{ dump: "precise-view", snap: "precise-view" },
+                                              { dump: "precise-magnification", snap: "precise-magnification" }],
+             problems };
   } finally {
     await browser.close();
   }
@@ -441,14 +491,17 @@ async function offlineChecks(work) {
 const work = process.env.WORK;
 const desktop = await runPage(work);
 const touch = await touchSession(work);
-const names = [...desktop.names, ...touch.names];
+const precise = await preciseModel(work);
+const names = [...desktop.names, ...touch.names, ...precise.names];
 const script = desktop.script;
-const problems = [...desktop.problems, ...touch.problems];
+const problems = [...desktop.problems, ...touch.problems, ...precise.problems];
 const snapDirs = new Map();
 const desktopSnaps = snapshots(work, desktop.script, "snaps");
 const touchSnaps = snapshots(work, touch.script, "touch-snaps");
 for (const { snap } of desktop.names) snapDirs.set(snap, desktopSnaps);
 for (const { snap } of touch.names) snapDirs.set(snap, touchSnaps);
+const preciseSnaps = snapshots(work, precise.script, "precise-snaps", ["--model", "precise"]);
+for (const { snap } of precise.names) snapDirs.set(snap, preciseSnaps);
 problems.push(...await refusedClock(work));
 problems.push(...await plannerChecks(work));
 problems.push(...await nightModeChecks(work));
