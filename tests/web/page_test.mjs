@@ -108,7 +108,7 @@ async function runPage(work) {
     }
     // Made smaller and larger, the picture takes all the room it has each
     // time, the box's scroll bars never counted.
-    for (const [width, height] of [[1000, 700], [640, 900], [1280, 720], [1024, 768]]) {
+    for (const [width, height] of [[1000, 700], [640, 900], [400, 300], [1280, 720], [1024, 768]]) {
       await page.setViewport({ width, height });
       await page.waitForFunction((w) => window.innerWidth === w, {}, width);
       await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
@@ -116,6 +116,10 @@ async function runPage(work) {
       if (shown.unusedRoom > 1 || !shown.devicePixels || Math.abs(shown.shape - 4 / 3) > 0.01 ||
           shown.pixels !== 0) {
         problems.push(`resized to ${width}x${height}: the picture does not take the room it has: ${JSON.stringify(shown)}`);
+      }
+      // The buttons over it take one line, whatever the size: the rest is the picture's.
+      if (shown.height < 0.85 * height && shown.width < 0.99 * width) {
+        problems.push(`resized to ${width}x${height}: the picture has only ${JSON.stringify(shown)}`);
       }
     }
     // q ends the program: the page keeps the last screen and says so.
@@ -366,6 +370,30 @@ async function plannerChecks(work) {
       }
       await page.close();
     }
+    // The browser's location is asked for only when the button is pressed,
+    // and fills in the site as the tool reads it.
+    const located = await browser.newPage();
+    watch(located, problems, "planner location");
+    await browser.defaultBrowserContext().overridePermissions(process.env.PAGE_URL, ["geolocation"]);
+    await located.setGeolocation({ latitude: 48.85661, longitude: 2.35222 });
+    await located.evaluateOnNewDocument(() => {
+      const ask = navigator.geolocation.getCurrentPosition.bind(navigator.geolocation);
+      window.locationAsked = 0;
+      navigator.geolocation.getCurrentPosition = (...args) => {
+        window.locationAsked += 1;
+        return ask(...args);
+      };
+    });
+    await located.goto(`${process.env.PAGE_URL}?site=52.52,13.405,34&zone=Europe/Berlin&night=2025-01-16`);
+    await planText(located);
+    const askedBefore = await located.evaluate(() => window.locationAsked);
+    await located.click("#plan-locate");
+    await located.waitForFunction(() => document.getElementById("plan-site").value !== "52.52,13.405,34");
+    const site = await located.evaluate(() => [window.locationAsked, document.getElementById("plan-site").value]);
+    if (askedBefore !== 0 || site[0] !== 1 || site[1] !== "48.8566,2.3522") {
+      problems.push(`planner location: asked ${askedBefore} times before the button, then the site ${JSON.stringify(site)}`);
+    }
+    await located.close();
     // With no zone typed, the browser's: here Kolkata's, which Chromium may
     // report by its older name.
     const page = await browser.newPage();
