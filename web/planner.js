@@ -85,18 +85,11 @@ const vantrillPlanner = (() => {
     }
   }
 
-  // The local date of the evening of tonight's night: yesterday's before
-  // noon, while last night may still run.
-  function tonight() {
-    const now = new Date();
-    if (now.getHours() < 12) now.setDate(now.getDate() - 1);
-    const pad = (n) => String(n).padStart(2, "0");
-    return `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`;
-  }
-
+  // The plan asked for; no date is tonight, as the tool reads "tonight" (the
+  // night in progress, else the coming one) at the browser's clock.
   function settings() {
     return { site: siteField.value.trim(), zone: zoneField.value.trim() || browserZone(),
-             night: nightField.value || tonight() };
+             night: nightField.value || "tonight" };
   }
 
   function showBest(json) {
@@ -194,13 +187,12 @@ const vantrillPlanner = (() => {
     plan();
   });
   zoneField.placeholder = browserZone();
-  nightField.value = tonight();
 
   const query = new URLSearchParams(location.search);
   if (query.has("site")) {
     siteField.value = query.get("site");
     zoneField.value = query.get("zone") || "";
-    nightField.value = query.get("night") || tonight();
+    nightField.value = query.get("night") || "";
     show("planner");
     plan();
   }

@@ -319,6 +319,8 @@ const plans = [
   { name: "Asia/Calcutta", site: "22.5726,88.3639,9", zone: "Asia/Calcutta", night: "2025-02-10" },
   { name: "Europe/Kiev", site: "50.45,30.52,179", zone: "Europe/Kiev", night: "2024-10-26" },
   { name: "America/Godthab", site: "64.18,-51.72,20", zone: "America/Godthab", night: "2025-03-28" },
+  // No date: tonight, as the tool reads it at the browser's clock.
+  { name: "Berlin tonight", site: "52.52,13.405,34", zone: "Europe/Berlin", night: "" },
 ];
 
 const settleTimeoutPlans = 30000;  // ms for the planner to load and plan
@@ -340,7 +342,8 @@ async function plannerChecks(work) {
     for (const plan of plans) {
       const page = await browser.newPage();
       watch(page, problems, `planner ${plan.name}`);
-      const wanted = tableOutput(["--site", plan.site, "--zone", plan.zone, "--night", plan.night]);
+      const night = plan.night || "tonight";
+      const wanted = tableOutput(["--site", plan.site, "--zone", plan.zone, "--night", night]);
       if (plan.address) {
         await page.goto(`${process.env.PAGE_URL}?site=${plan.site}&zone=${plan.zone}&night=${plan.night}`);
       } else {
@@ -354,13 +357,13 @@ async function plannerChecks(work) {
       const shown = await planText(page);
       if (shown !== wanted) problems.push(`planner ${plan.name}: the page's plan differs from vantrill-table's:\n${shown}\n--- vantrill-table:\n${wanted}`);
       const address = await page.evaluate(() => location.search);
-      if (address !== `?site=${plan.site}&zone=${plan.zone}&night=${plan.night}`) {
+      if (address !== `?site=${plan.site}&zone=${plan.zone}&night=${night}`) {
         problems.push(`planner ${plan.name}: the address carries ${address}`);
       }
       // A chart, and a button for each moon that has a best moment.
       const chart = await page.evaluate(() => document.querySelector("#plan-chart img") !== null);
       const buttons = await page.$$eval("#plan-best button", (found) => found.map((button) => button.textContent));
-      const best = JSON.parse(tableOutput(["--site", plan.site, "--zone", plan.zone, "--night", plan.night,
+      const best = JSON.parse(tableOutput(["--site", plan.site, "--zone", plan.zone, "--night", night,
                                            "--format", "json"])).best;
       const wantedButtons = Object.values(best).filter(Boolean).map((moment) => `${moment.moon}' best moment (${moment.local.slice(11, 16)})`);
       if (!chart || buttons.length !== wantedButtons.length ||
