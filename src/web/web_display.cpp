@@ -188,8 +188,10 @@ void WebDisplay::present(const screen::Screen& screen) {
     std::swap(shown_, picture_);
     // A new screen takes a frame even when no pixel changed, so that an
     // animation keeps one step a frame.
-    static_assert(sizeof(ChangedRectangle) == 4 * sizeof(int));
-    vantrill_show_picture(shown_->pixels.data(), colours.data(), &rectangles.data()->x0,
+    std::vector<int> corners;
+    corners.reserve(rectangles.size() * 4);
+    for (const ChangedRectangle& r : rectangles) corners.insert(corners.end(), {r.x0, r.y0, r.x1, r.y1});
+    vantrill_show_picture(shown_->pixels.data(), colours.data(), corners.data(),
                           static_cast<int>(rectangles.size()));
     frameSincePoll_ = true;
 }
