@@ -107,7 +107,9 @@ const vantrillPlanner = (() => {
       button.type = "button";
       button.textContent = `Telescope view at ${name}' best moment (${moment.local.slice(11, 16)})`;
       button.addEventListener("click", () => {
-        location.assign(`${location.pathname}?clock=${moment.ut}:00${modelPart()}`);
+        // In the sky model the plan was made with, where the moon stands at
+        // its elongation.
+        location.assign(`${location.pathname}?clock=${moment.ut}:00&model=${encodeURIComponent(plan.model)}`);
       });
       best.appendChild(button);
     }

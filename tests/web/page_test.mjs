@@ -407,14 +407,16 @@ async function plannerChecks(work) {
     const zone = await page.evaluate(() => Intl.DateTimeFormat().resolvedOptions().timeZone);
     const wanted = tableOutput(["--site", "22.5726,88.3639,9", "--zone", zone, "--night", "2025-02-10"]);
     if (shown !== wanted) problems.push(`planner in the browser's zone ${zone}: the plan differs from vantrill-table's`);
-    // The best moment's button opens the telescope at that moment.
+    // The best moment's button opens the telescope at that moment, in the
+    // plan's sky model.
     await page.click("#plan-best button");
     await page.waitForFunction(() => typeof vantrillPage !== "undefined" && vantrillPage.status().framesShown > 0);
     const opened = await page.evaluate(() => ({ search: location.search,
                                                 telescope: !document.getElementById("telescope").hidden }));
-    const best = JSON.parse(tableOutput(["--site", "22.5726,88.3639,9", "--zone", zone, "--night", "2025-02-10",
-                                         "--format", "json"])).best.phobos;
-    if (opened.search !== `?clock=${best.ut}:00` || !opened.telescope) {
+    const json = JSON.parse(tableOutput(["--site", "22.5726,88.3639,9", "--zone", zone, "--night", "2025-02-10",
+                                         "--format", "json"]));
+    const best = json.best.phobos;
+    if (opened.search !== `?clock=${best.ut}:00&model=${json.model}` || !opened.telescope) {
       problems.push(`planner: the best moment's button opened ${JSON.stringify(opened)}, not the telescope at ${best.ut}`);
     }
   } finally {
