@@ -19,6 +19,8 @@
 #include "site/moment_text.hpp"
 #include "site/night.hpp"
 #include "site/site_sky.hpp"
+#include "text/fixed_decimal.hpp"
+#include "text/xml_text.hpp"
 #include "time/civil_time.hpp"
 
 namespace vantrill::night {
@@ -68,11 +70,7 @@ constexpr const char* siteChartStyle =
     ".altitude{stroke:#7c2d12;fill:none;stroke-width:1.2}"
     ".limit{stroke:#2f9e44;stroke-width:1;stroke-dasharray:3 2}";
 
-std::string number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
+std::string number(double value) { return text::fixedDecimal(value, 1); }
 
 std::string localDate(std::int64_t ut, const site::TimeZone& zone) {
     return site::formatLocal(ut, zone, false, false).substr(0, 10);
@@ -363,7 +361,7 @@ void writeTitle(const ephemeris::SkyModel& model, const site::Span& span, const 
         << siteChartStyle << "</style>\n<rect x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n"
         << "<text class=\"title\" x=\"10\" y=\"24\">Phobos and Deimos at " << place << ", "
         << site::formatLocal(from, zone, false, false) << " to " << site::formatLocal(to, zone, false, false)
-        << ", local time " << zone.name() << moments::modelCaption(model) << "</text>\n"
+        << ", local time " << text::xmlText(zone.name()) << moments::modelCaption(model) << "</text>\n"
         << "<text x=\"10\" y=\"46\">A panel a local day, midnight to midnight. In each: east to the right, as in "
            "the telescope; the band is Mars' disc. Green bar: dark window (Mars above "
         << number(request.minAltitude) << "\u00b0, Sun below " << number(request.sunBelow) << "\u00b0).</text>\n"
