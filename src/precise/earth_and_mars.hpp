@@ -34,8 +34,9 @@ struct EarthAndMars {
 //     time, iterated three times from zero (it then changes by under a
 //     microsecond); within 2 km of eraPlan94's Mars at tt - lightTime.
 //  3. eraPlan94 states up to tens of arcseconds of error for Mars; its
-//     status 1 (a date outside 1000 to 3000 AD) is reported in range, its
-//     status 2 (no convergence) cannot occur for Mars and is asserted.
+//     status 1 (a date outside 1000 to 3000 AD) and 2 (Kepler's equation
+//     unsolved, some billions of years away, where its places are still
+//     returned) are reported in range; the program takes any year typed.
 EarthAndMars computeEarthAndMars(double tt1, double tt2);
 
 }  // namespace vantrill::precise
