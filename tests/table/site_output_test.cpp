@@ -14,18 +14,14 @@
 #include <unistd.h>
 
 #include "table/command_line.hpp"
-#include "table/write_table.hpp"
+#include "table_run.hpp"
 
 namespace vantrill::table {
 
 namespace {
 
 std::string run(std::vector<std::string_view> arguments, const char* tz = "UTC") {
-    const CommandLine line = readCommandLine(arguments, night::SiteContext{tz, 0});
-    EXPECT_EQ(line.action, CommandLine::Action::run) << line.problem;
-    std::ostringstream out;
-    writeRequested(line.request, out);
-    return out.str();
+    return testing::runTable(arguments, tz);
 }
 
 std::vector<std::string> split(const std::string& text, char separator) {
