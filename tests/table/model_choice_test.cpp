@@ -8,18 +8,12 @@
 #include <vector>
 
 #include "table/command_line.hpp"
-#include "table/write_table.hpp"
+#include "table_run.hpp"
 
 namespace vantrill::table {
 namespace {
 
-std::string run(std::vector<std::string_view> arguments) {
-    const CommandLine line = readCommandLine(arguments, night::SiteContext{"UTC", 0});
-    EXPECT_EQ(line.action, CommandLine::Action::run) << line.problem;
-    std::ostringstream out;
-    writeRequested(line.request, out);
-    return out.str();
-}
+std::string run(std::vector<std::string_view> arguments) { return testing::runTable(arguments); }
 
 std::vector<std::string_view> with(std::vector<std::string_view> arguments,
                                    std::vector<std::string_view> more) {
