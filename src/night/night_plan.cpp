@@ -252,11 +252,11 @@ void writeJson(const NightPlan& plan, const SiteRequest& request, std::ostream& 
 
 bool isVisible(const ephemeris::MoonState& state) { return !state.occultation && !state.eclipse; }
 
-SeenElongation seenElongation(const moments::Elongation& elongation, const site::Site& site) {
+SeenElongation seenElongation(const moments::Elongation& elongation, site::SkySamples& samples) {
     SeenElongation seen;
     seen.elongation = elongation;
     const auto& sky = elongation.positions.sky;
-    const site::SiteSky siteSky = site::siteSkyAt(site, double(elongation.positions.moment.seconds));
+    const site::SiteSky& siteSky = samples.at(double(elongation.positions.moment.seconds));
     seen.marsAltitude = siteSky.marsAltitude;
     seen.marsAzimuth = siteSky.marsAzimuth;
     seen.sunAltitude = siteSky.sunAltitude;
@@ -267,16 +267,21 @@ SeenElongation seenElongation(const moments::Elongation& elongation, const site:
     return seen;
 }
 
+SeenElongation seenElongation(const moments::Elongation& elongation, const site::Site& site) {
+    site::SkySamples samples(site);
+    return seenElongation(elongation, samples);
+}
+
 NightPlan planNight(const SiteRequest& request, moments::ElongationKind kind) {
-    const site::Site& site = *request.site;
+    site::SkySamples samples(*request.site);
     NightPlan plan;
     plan.searched = nightSearchSpan(request);
-    plan.night = site::nightWithin(site, plan.searched.from, plan.searched.to);
-    plan.events = site::findSkyEvents(site, plan.searched.from, plan.searched.to);
+    plan.night = site::nightWithin(samples, plan.searched.from, plan.searched.to);
+    plan.events = site::findSkyEvents(samples, plan.searched.from, plan.searched.to);
     if (!plan.night) {
         return plan;
     }
-    plan.windows = site::darkWindows(site, *plan.night, request.minAltitude, request.sunBelow);
+    plan.windows = site::darkWindows(samples, *plan.night, request.minAltitude, request.sunBelow);
     constexpr double minute = double(CivilLimits::secondsPerMinute);
     for (const site::Span& window : plan.windows) {
         const moments::UtMoment from{static_cast<std::int64_t>(std::ceil(window.from / minute)) *
@@ -287,7 +292,7 @@ NightPlan planNight(const SiteRequest& request, moments::ElongationKind kind) {
             continue;
         }
         moments::findElongations(from, to, kind, [&](const moments::Elongation& elongation) {
-            plan.elongations.push_back(seenElongation(elongation, site));
+            plan.elongations.push_back(seenElongation(elongation, samples));
         });
     }
     std::array<double, 2> bestScore{};

@@ -13,6 +13,7 @@
 #include "moments/output_format.hpp"
 #include "night/site_request.hpp"
 #include "site/crossing_search.hpp"
+#include "site/sky_samples.hpp"
 #include "site/sky_events.hpp"
 
 namespace vantrill::night {
@@ -37,7 +38,9 @@ struct NightPlan {
     std::array<std::optional<std::size_t>, 2> best;  // index in elongations, per Moon
 };
 
-// What the site sees at an elongation's minute.
+// What the site sees at an elongation's minute, the sky from samples (or
+// computed for the site).
+SeenElongation seenElongation(const moments::Elongation& elongation, site::SkySamples& samples);
 SeenElongation seenElongation(const moments::Elongation& elongation, const site::Site& site);
 
 // Whether the moon can be seen: neither behind the disc nor eclipsed.
