@@ -88,6 +88,9 @@ int main(int argc, char** argv) try {
                   << " --help'\n";
         return ExitStatus::badArguments;
     }
+    if (!line.request.site.zoneNote.empty()) {
+        std::cerr << programName << ": " << line.request.site.zoneNote << '\n';
+    }
     // The first write that fails ends the output at once: a full disk or a
     // closed standard output must not cost the rest of a long run. (A reader
     // that closes the pipe ends the program quietly through SIGPIPE.)

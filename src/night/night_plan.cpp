@@ -28,15 +28,44 @@ std::string fixed(double value, int decimals) {
     return text;
 }
 
-std::string localText(std::int64_t ut, const site::TimeZone& zone, bool withOffset) {
-    std::string text = site::formatLocal(ut, zone, false, withOffset);
-    if (!withOffset) {
-        text[10] = ' ';
+// The local times of the text plan: "2026-10-25 02:24", with the offset
+// ("2026-10-25 02:24+01:00") when it differs from the night's first one or
+// when every time is to carry it.
+struct TextClock {
+    const site::TimeZone& zone;
+    int firstOffset;
+    bool allWithOffsets;
+
+    bool withOffset(std::int64_t ut) const {
+        return allWithOffsets || zone.offsetAt(ut) != firstOffset;
     }
-    return text;
-}
+    std::string local(std::int64_t ut) const {
+        std::string text = site::formatLocal(ut, zone, false, withOffset(ut));
+        text[10] = ' ';
+        return text;
+    }
+    // The width of the local column: room for an offset when one is shown.
+    int width(const site::Span& searched) const {
+        constexpr int plain = 16;
+        constexpr int withOffsets = 22;
+        return allWithOffsets || zone.offsetAt(static_cast<std::int64_t>(searched.to)) != firstOffset
+                   ? withOffsets
+                   : plain;
+    }
+};
 
 std::string utText(std::int64_t ut) { return moments::formatUtMoment(moments::UtMoment{ut}, false); }
+
+// csv and json give every time to the second, the local one with its offset.
+std::int64_t nearestSecond(double utSeconds) { return std::llround(utSeconds); }
+
+std::string secondsLocalText(std::int64_t ut, const site::TimeZone& zone) {
+    return site::formatLocal(ut, zone, true, true);
+}
+
+std::string secondsUtText(std::int64_t ut) {
+    return moments::formatUtMoment(moments::UtMoment{ut}, true);
+}
 
 std::string durationText(double seconds) {
     const auto minutes = std::llround(seconds / double(CivilLimits::secondsPerMinute));
@@ -76,16 +105,16 @@ std::string quoted(std::string_view text) {
 }
 
 struct ElongationTexts {
-    std::string moon, local, localWithOffset, ut, side, positionAngle, separation, limbDiameters,
+    std::string moon, local, ut, programLocal, programUt, side, positionAngle, separation, limbDiameters,
         limbArcseconds, marsAltitude, marsAzimuth, sunAltitude, state;
 };
 
-ElongationTexts textsOf(const SeenElongation& seen, const site::TimeZone& zone) {
+ElongationTexts textsOf(const SeenElongation& seen, const TextClock& clock) {
     const moments::Elongation& e = seen.elongation;
     const moments::MoonFigureTexts figures = moments::moonFigureTextsOf(e.positions.moon(e.moon), e.positions.sky.mars);
     const std::int64_t ut = e.positions.moment.seconds;
-    return ElongationTexts{moments::moonName(e.moon), localText(ut, zone, false), localText(ut, zone, true),
-                           utText(ut), moments::sideName(e.side), figures.positionAngle, figures.separation,
+    return ElongationTexts{moments::moonName(e.moon), clock.local(ut), utText(ut),
+                           secondsLocalText(ut, clock.zone), secondsUtText(ut), moments::sideName(e.side), figures.positionAngle, figures.separation,
                            figures.limbDistance, fixed(seen.limbDistance, 1),
                            fixed(seen.marsAltitude, 1), fixed(seen.marsAzimuth, 1),
                            fixed(seen.sunAltitude, 1),
@@ -96,20 +125,22 @@ void writeText(const NightPlan& plan, const SiteRequest& request, std::ostream& 
     const site::TimeZone& zone = *request.zone;
     const auto noon = static_cast<std::int64_t>(plan.searched.from);
     const site::ZonePeriod& period = zone.periodAt(noon);
+    const TextClock clock{zone, period.offsetSeconds, request.offsetsShown};
+    const int width = clock.width(plan.searched);
     out << "Night of " << dateText(*request.night) << " at " << siteText(*request.site)
         << "\nTimes local to " << zone.name() << " (" << period.abbreviation << ", "
         << site::formatOffset(period.offsetSeconds) << " at noon) and in UT\n\n";
     if (!plan.night) {
         out << "No night: the Sun stays up from noon to noon (the polar day).\n";
     }
-    char line[160];
-    std::snprintf(line, sizeof line, "%-19s %-16s  %s\n", "event", "local", "UT");
+    char line[200];
+    std::snprintf(line, sizeof line, "%-19s %-*s  %s\n", "event", width, "local", "UT");
     out << line;
     for (const site::SkyEvent& event : plan.events) {
         const std::int64_t ut = nearestMinute(event.utSeconds);
-        std::snprintf(line, sizeof line, "%-19s %-16s  %s\n",
-                      std::string(site::skyEventName(event.kind)).c_str(),
-                      localText(ut, zone, false).c_str(), utText(ut).c_str());
+        std::snprintf(line, sizeof line, "%-19s %-*s  %s\n",
+                      std::string(site::skyEventName(event.kind)).c_str(), width,
+                      clock.local(ut).c_str(), utText(ut).c_str());
         out << line;
     }
     out << "\nDark window (Mars above " << fixed(request.minAltitude, 1) << " deg, the Sun below "
@@ -120,7 +151,7 @@ void writeText(const NightPlan& plan, const SiteRequest& request, std::ostream& 
     for (const site::Span& window : plan.windows) {
         const std::int64_t from = nearestMinute(window.from);
         const std::int64_t to = nearestMinute(window.to);
-        out << "  " << localText(from, zone, false) << " to " << localText(to, zone, false)
+        out << "  " << clock.local(from) << " to " << clock.local(to)
             << " local (" << utText(from) << " to " << utText(to) << " UT), "
             << durationText(window.to - window.from) << "\n";
     }
@@ -132,14 +163,14 @@ void writeText(const NightPlan& plan, const SiteRequest& request, std::ostream& 
         out << "  none\n";
         return;
     }
-    std::snprintf(line, sizeof line, "%-7s %-16s  %-16s  %-4s %4s %4s %5s %7s %8s %6s  %s\n",
-                  "moon", "local", "UT", "side", "PA", "sep", "xDM", "limb\"", "Mars alt",
+    std::snprintf(line, sizeof line, "%-7s %-*s  %-16s  %-4s %4s %4s %5s %7s %8s %6s  %s\n",
+                  "moon", width, "local", "UT", "side", "PA", "sep", "xDM", "limb\"", "Mars alt",
                   "az", "state");
     out << line;
     for (const SeenElongation& seen : plan.elongations) {
-        const ElongationTexts t = textsOf(seen, zone);
-        std::snprintf(line, sizeof line, "%-7s %-16s  %-16s  %-4s %4s %4s %5s %7s %8s %6s  %s\n",
-                      t.moon.c_str(), t.local.c_str(), t.ut.c_str(), t.side.c_str(),
+        const ElongationTexts t = textsOf(seen, clock);
+        std::snprintf(line, sizeof line, "%-7s %-*s  %-16s  %-4s %4s %4s %5s %7s %8s %6s  %s\n",
+                      t.moon.c_str(), width, t.local.c_str(), t.ut.c_str(), t.side.c_str(),
                       t.positionAngle.c_str(), t.separation.c_str(), t.limbDiameters.c_str(),
                       t.limbArcseconds.c_str(), t.marsAltitude.c_str(), t.marsAzimuth.c_str(),
                       t.state.c_str());
@@ -152,7 +183,7 @@ void writeText(const NightPlan& plan, const SiteRequest& request, std::ostream& 
             out << "  " << moments::moonName(moon) << ": no elongation in sight\n";
             continue;
         }
-        const ElongationTexts t = textsOf(plan.elongations[*best], zone);
+        const ElongationTexts t = textsOf(plan.elongations[*best], clock);
         out << "  " << t.moon << ": " << t.local << " local (" << t.ut << " UT), " << t.side
             << ", " << t.limbArcseconds << "\" from the limb, Mars at " << t.marsAltitude
             << " deg\n";
@@ -164,8 +195,8 @@ void writeCsv(const NightPlan& plan, const SiteRequest& request, std::ostream& o
     out << "item,moon,local,ut,side,position_angle_deg,separation_arcsec,limb_distance_diam,"
            "limb_distance_arcsec,mars_altitude_deg,mars_azimuth_deg,sun_altitude_deg,state,best\n";
     const auto moment = [&](const std::string& item, double utSeconds) {
-        const std::int64_t ut = nearestMinute(utSeconds);
-        out << item << ",," << localText(ut, zone, true) << "," << utText(ut) << ",,,,,,,,,,\n";
+        const std::int64_t ut = nearestSecond(utSeconds);
+        out << item << ",," << secondsLocalText(ut, zone) << "," << secondsUtText(ut) << ",,,,,,,,,,\n";
     };
     for (const site::SkyEvent& event : plan.events) {
         moment(std::string(site::skyEventKey(event.kind)), event.utSeconds);
@@ -175,9 +206,9 @@ void writeCsv(const NightPlan& plan, const SiteRequest& request, std::ostream& o
         moment("dark_window_end", window.to);
     }
     for (std::size_t i = 0; i < plan.elongations.size(); ++i) {
-        const ElongationTexts t = textsOf(plan.elongations[i], zone);
+        const ElongationTexts t = textsOf(plan.elongations[i], TextClock{zone, 0, true});
         const bool best = plan.best[0] == i || plan.best[1] == i;
-        out << "elongation," << t.moon << "," << t.localWithOffset << "," << t.ut << "," << t.side
+        out << "elongation," << t.moon << "," << t.programLocal << "," << t.programUt << "," << t.side
             << "," << t.positionAngle << "," << t.separation << "," << t.limbDiameters << ","
             << t.limbArcseconds << "," << t.marsAltitude << "," << t.marsAzimuth << ","
             << t.sunAltitude << "," << t.state << "," << (best ? "best" : "") << "\n";
@@ -185,14 +216,15 @@ void writeCsv(const NightPlan& plan, const SiteRequest& request, std::ostream& o
 }
 
 std::string jsonMoment(double utSeconds, const site::TimeZone& zone) {
-    const std::int64_t ut = nearestMinute(utSeconds);
-    return "{\"local\":" + quoted(localText(ut, zone, true)) + ",\"ut\":" + quoted(utText(ut)) + "}";
+    const std::int64_t ut = nearestSecond(utSeconds);
+    return "{\"local\":" + quoted(secondsLocalText(ut, zone)) + ",\"ut\":" +
+           quoted(secondsUtText(ut)) + "}";
 }
 
 std::string jsonElongation(const SeenElongation& seen, const site::TimeZone& zone) {
-    const ElongationTexts t = textsOf(seen, zone);
-    return "{\"moon\":" + quoted(t.moon) + ",\"local\":" + quoted(t.localWithOffset) +
-           ",\"ut\":" + quoted(t.ut) + ",\"side\":" + quoted(t.side) +
+    const ElongationTexts t = textsOf(seen, TextClock{zone, 0, true});
+    return "{\"moon\":" + quoted(t.moon) + ",\"local\":" + quoted(t.programLocal) +
+           ",\"ut\":" + quoted(t.programUt) + ",\"side\":" + quoted(t.side) +
            ",\"position_angle_deg\":" + jsonFigure(t.positionAngle) +
            ",\"separation_arcsec\":" + jsonFigure(t.separation) +
            ",\"limb_distance_diam\":" + jsonFigure(t.limbDiameters) +
@@ -218,10 +250,10 @@ void writeJson(const NightPlan& plan, const SiteRequest& request, std::ostream& 
     out << ",\n\"events\":[";
     const char* separator = "\n";
     for (const site::SkyEvent& event : plan.events) {
-        const std::int64_t ut = nearestMinute(event.utSeconds);
+        const std::int64_t ut = nearestSecond(event.utSeconds);
         out << separator << "{\"event\":" << quoted(site::skyEventKey(event.kind))
-            << ",\"local\":" << quoted(localText(ut, zone, true)) << ",\"ut\":" << quoted(utText(ut))
-            << "}";
+            << ",\"local\":" << quoted(secondsLocalText(ut, zone)) << ",\"ut\":"
+            << quoted(secondsUtText(ut)) << "}";
         separator = ",\n";
     }
     out << "],\n\"dark_windows\":[";

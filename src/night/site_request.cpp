@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "site/moment_text.hpp"
 #include "site/night.hpp"
@@ -34,24 +36,32 @@ timekeeping::CivilTime dateOf(std::int64_t localSeconds) {
     return date;
 }
 
-// The local noon of the date and of the next day, in UT.
-site::Span noonToNoon(const timekeeping::CivilTime& date, const site::TimeZone& zone) {
+// The site's local noon (by its longitude) of the date and of the next
+// day, in UT.
+site::Span noonToNoon(const timekeeping::CivilTime& date, const site::Site& site) {
     timekeeping::CivilTime noon = date;
     constexpr int midday = 12;
     noon.hour = midday;
-    const std::int64_t local = timekeeping::secondsOf(noon);
-    return site::Span{double(site::momentAtLocalClock(local, zone)),
-                      double(site::momentAtLocalClock(local + CivilLimits::secondsPerDay, zone))};
+    noon.minute = noon.second = 0;
+    const std::int64_t ut = timekeeping::secondsOf(noon) - site::meanSolarOffsetSeconds(site);
+    return site::Span{double(ut), double(ut + CivilLimits::secondsPerDay)};
+}
+
+// The site's date at now, by its mean solar time.
+timekeeping::CivilTime siteDateAt(const site::Site& site, std::int64_t now) {
+    return dateOf(now + site::meanSolarOffsetSeconds(site));
+}
+
+timekeeping::CivilTime dayAfter(const timekeeping::CivilTime& date, int days) {
+    return dateOf(timekeeping::secondsOf(date) + days * CivilLimits::secondsPerDay);
 }
 
 // Tonight: the night in progress at now (before the morning's sunrise),
-// else the one that begins on today's date.
-timekeeping::CivilTime tonightDate(const site::Site& site, const site::TimeZone& zone,
-                            std::int64_t now) {
-    const timekeeping::CivilTime today = dateOf(now + zone.offsetAt(now));
-    const timekeeping::CivilTime yesterday =
-        dateOf(timekeeping::secondsOf(today) - CivilLimits::secondsPerDay);
-    const site::Span before = noonToNoon(yesterday, zone);
+// else the one that begins on the site's date.
+timekeeping::CivilTime tonightDate(const site::Site& site, std::int64_t now) {
+    const timekeeping::CivilTime today = siteDateAt(site, now);
+    const timekeeping::CivilTime yesterday = dayAfter(today, -1);
+    const site::Span before = noonToNoon(yesterday, site);
     if (double(now) < before.to) {
         const auto night = site::nightWithin(site, before.from, before.to);
         if (night && double(now) < night->to) {
@@ -59,6 +69,56 @@ timekeeping::CivilTime tonightDate(const site::Site& site, const site::TimeZone&
         }
     }
     return today;
+}
+
+// The evening's date that --night names: today or tomorrow (the site's
+// dates at now), tonight, or a date YYYY-MM-DD.
+std::optional<timekeeping::CivilTime> nightDateOf(std::string_view text, const site::Site& site,
+                                                  std::int64_t now) {
+    if (text == "tonight") {
+        return tonightDate(site, now);
+    }
+    if (text == "today") {
+        return siteDateAt(site, now);
+    }
+    if (text == "tomorrow") {
+        return dayAfter(siteDateAt(site, now), 1);
+    }
+    const site::TimeZone utc = site::TimeZone::fixed(0, "UTC");
+    const site::MomentTextReading reading = site::readMomentText(text, utc, now);
+    if (!reading.read || !reading.read->dayEnd) {
+        return std::nullopt;
+    }
+    return dateOf(reading.read->moment);
+}
+
+// "10 h 05 min" of a number of seconds, rounded to the minute.
+std::string hoursAndMinutes(std::int64_t seconds) {
+    const std::int64_t minutes = (std::llabs(seconds) + CivilLimits::secondsPerMinute / 2) /
+                                 CivilLimits::secondsPerMinute;
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld h %02lld min", static_cast<long long>(minutes / 60),
+                  static_cast<long long>(minutes % 60));
+    return text;
+}
+
+// The word about a system's zone that does not fit the site: more than
+// three hours from its mean solar time at the moment `at`; empty when it fits.
+std::string zoneMismatchNote(const site::TimeZone& zone, const site::Site& site, std::int64_t at) {
+    constexpr std::int64_t mostApart = 3 * CivilLimits::secondsPerHour;
+    const std::int64_t offset = zone.offsetAt(at);
+    const std::int64_t mean = site::meanSolarOffsetSeconds(site);
+    if (std::llabs(offset - mean) <= mostApart) {
+        return {};
+    }
+    const auto roundedToMinute = [](std::int64_t seconds) {
+        return static_cast<int>(std::llround(double(seconds) / double(CivilLimits::secondsPerMinute)) *
+                                CivilLimits::secondsPerMinute);
+    };
+    return "the system's time zone " + zone.name() + " (" + site::formatOffset(int(offset)) +
+           ") is " + hoursAndMinutes(offset - mean) + " from the site's mean solar time (" +
+           site::formatOffset(roundedToMinute(mean)) +
+           "): every local time carries its offset; --zone chooses the zone";
 }
 
 }  // namespace
@@ -134,19 +194,14 @@ SiteRequestReading readSiteRequest(const SiteOptionTexts& texts, const SiteConte
                        " needs --site LAT,LON[,HEIGHT]");
     }
     if (texts.night) {
-        if (*texts.night == "tonight") {
-            request.night = tonightDate(*request.site, *request.zone, context.nowSeconds);
-        } else {
-            const site::MomentTextReading reading =
-                site::readMomentText(*texts.night, *request.zone, context.nowSeconds);
-            if (!reading.read || !reading.read->dayEnd) {
-                return refusal("--night: '" + std::string(*texts.night) +
-                               "' is not a date: give YYYY-MM-DD or tonight");
-            }
-            request.night = dateOf(reading.read->moment + request.zone->offsetAt(reading.read->moment));
+        request.night = nightDateOf(*texts.night, *request.site, context.nowSeconds);
+        if (!request.night) {
+            return refusal("--night: '" + std::string(*texts.night) +
+                           "' is not a date: give YYYY-MM-DD (the evening's at the site), "
+                           "today, tonight or tomorrow");
         }
         // The tables know the years 0 to 9999 of UT: the night's noons must lie in them.
-        const site::Span noons = noonToNoon(*request.night, *request.zone);
+        const site::Span noons = noonToNoon(*request.night, *request.site);
         const auto earliest =
             double(timekeeping::secondsOf({CivilLimits::firstYear, 1, 1, 0, 0, 0}));
         const auto latest =
@@ -155,6 +210,13 @@ SiteRequestReading readSiteRequest(const SiteOptionTexts& texts, const SiteConte
             return refusal("--night: the night of " + std::string(*texts.night) +
                            " reaches outside the years 0 to 9999 (UT)");
         }
+    }
+    if (request.site && !texts.zone) {
+        const std::int64_t at = request.night
+                                    ? static_cast<std::int64_t>(nightSearchSpan(request).from)
+                                    : context.nowSeconds;
+        request.zoneNote = zoneMismatchNote(*request.zone, *request.site, at);
+        request.offsetsShown = !request.zoneNote.empty();
     }
     return SiteRequestReading{std::move(request), {}};
 }
@@ -204,7 +266,7 @@ RangeReading readRange(std::optional<std::string_view> from, std::optional<std::
 }
 
 site::Span nightSearchSpan(const SiteRequest& request) {
-    return noonToNoon(*request.night, *request.zone);
+    return noonToNoon(*request.night, *request.site);
 }
 
 }  // namespace vantrill::night

@@ -20,6 +20,11 @@ struct SiteRequest {
     double minAltitude = 20;                // --min-altitude, degrees, Mars observed
     double sunBelow = -12;                  // --sun-below, degrees, the Sun geometric
     bool all = false;                       // --all: every elongation, not only the visible
+    // Without --zone, when the system's zone lies more than three hours
+    // from the site's mean solar time: one line saying so (for standard
+    // error), and every local time of the outputs then carries its offset.
+    std::string zoneNote;
+    bool offsetsShown = false;
 
     // Whether outputs show local times: a site or a zone was given.
     bool local() const { return zone.has_value(); }
@@ -47,9 +52,12 @@ struct SiteRequestReading {
 };
 
 // Reads the site options: --site LAT,LON[,HEIGHT], --zone ZONE, --night
-// DATE|tonight (needs --site; tonight is the night in progress at now, or
-// the coming one), --min-altitude DEG (0..90), --sun-below DEG (-18..0),
-// --all. Without --zone a site takes the system's zone.
+// DATE|today|tonight|tomorrow (needs --site; the date is the evening's at
+// the site; today and tomorrow are the site's dates at now by its mean
+// solar time; tonight is the night in progress at now, or the coming one),
+// --min-altitude DEG (0..90), --sun-below DEG (-18..0), --all. Without
+// --zone a site takes the system's zone, and zoneNote says when that zone
+// does not fit the site (at the night's noon, or at now without --night).
 SiteRequestReading readSiteRequest(const SiteOptionTexts& texts, const SiteContext& context);
 
 // The first and last moment of a table from the texts of --from and --to
@@ -66,8 +74,9 @@ struct RangeReading {
 RangeReading readRange(std::optional<std::string_view> from, std::optional<std::string_view> to,
                        const SiteRequest& request, std::int64_t nowSeconds);
 
-// The local noon of the request's night and of the next day, in UT: the
-// span searched for the night. request.night and request.zone must be set.
+// The site's local noon (by its longitude, whatever the zone) of the
+// request's night and of the next day, in UT to the second: the span
+// searched for the night. request.night and request.site must be set.
 site::Span nightSearchSpan(const SiteRequest& request);
 
 // Whether name is one of the site options, and whether it takes a value.

@@ -47,6 +47,11 @@ SiteReading refusal(std::string problem) { return SiteReading{std::nullopt, std:
 
 }  // namespace
 
+std::int64_t meanSolarOffsetSeconds(const Site& site) {
+    constexpr double secondsPerDegree = 240;
+    return std::llround(site.longitude * secondsPerDegree);
+}
+
 SiteReading readSite(std::string_view text) {
     const std::string shown(text);
     const std::vector<std::string_view> fields = commaFields(text);

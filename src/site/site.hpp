@@ -1,6 +1,7 @@
 // An observer's place on the Earth and the reading of its command-line text.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ struct Site {
     double longitude = 0;  // degrees, east positive, -180..180
     double height = 0;     // metres above the WGS84 ellipsoid
 };
+
+// The site's mean solar time minus UT: 240 seconds a degree of longitude
+// east, rounded to the second.
+std::int64_t meanSolarOffsetSeconds(const Site& site);
 
 struct SiteReading {
     std::optional<Site> site;

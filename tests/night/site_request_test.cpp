@@ -42,11 +42,11 @@ TEST(SiteRequest, RefusesBadSitesZonesLimitsAndNights) {
         {with([](auto& t) { t.zone = "../../etc/shadow"; }), "--zone: '../../etc/shadow' is not a time zone: give a name such as Europe/Berlin, or an offset such as +05:30"},
         {with([](auto& t) { t.minAltitude = "95"; }), "--min-altitude: '95' is not an altitude of 0 to 90 degrees"},
         {with([](auto& t) { t.sunBelow = "-30"; }), "--sun-below: '-30' is not an altitude of -18 to 0 degrees"},
-        {with([](auto& t) { t.night = "2025-01-16T20:00"; }), "--night: '2025-01-16T20:00' is not a date: give YYYY-MM-DD or tonight"},
-        {with([](auto& t) { t.night = "2025-02-30"; }), "--night: '2025-02-30' is not a date: give YYYY-MM-DD or tonight"},
+        {with([](auto& t) { t.night = "2025-01-16T20:00"; }), "--night: '2025-01-16T20:00' is not a date: give YYYY-MM-DD (the evening's at the site), today, tonight or tomorrow"},
+        {with([](auto& t) { t.night = "2025-02-30"; }), "--night: '2025-02-30' is not a date: give YYYY-MM-DD (the evening's at the site), today, tonight or tomorrow"},
         {[] { SiteOptionTexts t; t.night = "tonight"; return t; }(), "--night needs --site LAT,LON[,HEIGHT]"},
         {with([](auto& t) { t.night = "9999-12-31"; }), "--night: the night of 9999-12-31 reaches outside the years 0 to 9999 (UT)"},
-        {with([](auto& t) { t.night = "0000-01-01"; t.zone = "+14:00"; }), "--night: the night of 0000-01-01 reaches outside the years 0 to 9999 (UT)"},
+        {with([](auto& t) { t.site = "0,-180"; t.night = "9999-12-30"; }), "--night: the night of 9999-12-30 reaches outside the years 0 to 9999 (UT)"},
         {[] { SiteOptionTexts t; t.all = true; return t; }(), "--all needs --site LAT,LON[,HEIGHT]"},
     };
     for (const Refusal& refusal : refusals) {
@@ -70,8 +70,15 @@ TEST(SiteRequest, ReadsTheSiteTheZoneAndTheNight) {
     EXPECT_EQ(request.night->day, 16);
     EXPECT_EQ(request.minAltitude, 30);
     EXPECT_EQ(request.sunBelow, -18);
-    // Noon to noon in AEDT (+11:00).
-    EXPECT_EQ(nightSearchSpan(request).from, double(ut(2025, 1, 16, 1, 0)));
+    // Noon to noon of the site: 151.21 degrees east is 10 h 04 min 50 s
+    // ahead of UT, whatever the zone.
+    EXPECT_EQ(nightSearchSpan(request).from, double(ut(2025, 1, 16, 1, 55) + 10));
+    // The first night of the calendar: at 180 degrees east its noon is
+    // the first second of the year 0.
+    SiteOptionTexts first;
+    first.site = "0,180";
+    first.night = "0000-01-01";
+    EXPECT_EQ(nightSearchSpan(read(first)).from, double(ut(0, 1, 1, 0, 0)));
     // Without --zone a site takes the system's zone (here TZ=UTC).
     SiteOptionTexts bare;
     bare.site = "52.52,13.40";
@@ -89,6 +96,53 @@ TEST(SiteRequest, TonightIsTheNightInProgressOrTheComingOne) {
     EXPECT_EQ(read(texts, ut(2025, 1, 17, 8, 0)).night->day, 17);
     // 21:00 local: this evening's.
     EXPECT_EQ(read(texts, ut(2025, 1, 17, 20, 0)).night->day, 17);
+}
+
+TEST(SiteRequest, TodayAndTomorrowAreTheSitesDates) {
+    SiteOptionTexts texts;
+    texts.site = "-33.87,151.21";  // 10 h 05 min ahead of UT by the Sun
+    texts.zone = "UTC";
+    texts.night = "today";
+    // 2025-01-16T20:00 UT is already the 17th in Sydney.
+    EXPECT_EQ(read(texts, ut(2025, 1, 16, 20, 0)).night->day, 17);
+    texts.night = "tomorrow";
+    EXPECT_EQ(read(texts, ut(2025, 1, 16, 20, 0)).night->day, 18);
+    // At 06:00 Sydney (19:55 UT) the night of the 16th is ending: tonight
+    // is still that one, today is the 17th's.
+    texts.night = "tonight";
+    EXPECT_EQ(read(texts, ut(2025, 1, 16, 18, 0)).night->day, 16);
+}
+
+TEST(SiteRequest, AZoneFarFromTheSiteIsNamed) {
+    struct Case {
+        const char* name;
+        const char* site;
+        const char* tz;
+        bool noted;
+    };
+    const Case cases[] = {
+        {"Sydney on a UTC machine", "-33.87,151.21", "UTC", true},
+        {"Berlin on a UTC machine: 54 min", "52.52,13.405", "UTC", false},
+        {"Madrid in CET: 2 h 45 min in winter", "40.4,-3.7", "Europe/Madrid", false},
+        {"Honolulu on a Berlin machine", "21.3,-157.86", "Europe/Berlin", true},
+    };
+    for (const Case& c : cases) {
+        SiteOptionTexts texts;
+        texts.site = c.site;
+        texts.night = "2025-01-16";
+        const SiteRequestReading reading = readSiteRequest(texts, SiteContext{c.tz, 0});
+        ASSERT_TRUE(reading.request) << c.name;
+        EXPECT_EQ(reading.request->offsetsShown, c.noted) << c.name;
+        EXPECT_EQ(reading.request->zoneNote.empty(), !c.noted) << c.name;
+    }
+    SiteOptionTexts sydney;
+    sydney.site = "-33.87,151.21";
+    EXPECT_EQ(read(sydney).zoneNote,
+              "the system's time zone UTC (+00:00) is 10 h 05 min from the site's mean solar time "
+              "(+10:05): every local time carries its offset; --zone chooses the zone");
+    // A zone given is never questioned.
+    sydney.zone = "UTC";
+    EXPECT_TRUE(read(sydney).zoneNote.empty());
 }
 
 TEST(SiteRequest, RangesInTheZone) {

@@ -54,7 +54,7 @@ refuses "--from: '2026-03-29T02:30' does not exist in Europe/Berlin: the clocks 
 refuses "the offset '+25:00' is not Z or +HH:MM" --from 2025-01-16T21:30+25:00 --to "$to"
 refuses "--night needs --site" --night tonight
 refuses "--night: the night of 9999-12-31 reaches outside the years 0 to 9999" --site "$site" --night 9999-12-31
-refuses "--night: 'yesterday' is not a date" --site "$site" --night yesterday
+refuses "--night: 'yesterday' is not a date: give YYYY-MM-DD (the evening's at the site), today, tonight or tomorrow" --site "$site" --night yesterday
 refuses "--night plans the night from sunset to sunrise itself" --site "$site" --night 2025-01-16 --from "$from"
 refuses "--min-altitude: '100' is not an altitude of 0 to 90 degrees" --site "$site" --night tonight --min-altitude 100
 refuses "--sun-below: '5' is not an altitude of -18 to 0 degrees" --site "$site" --night tonight --sun-below 5
