@@ -143,9 +143,10 @@ std::vector<Crossing> findCrossings(SkySamples& samples, const SkyFunction& f, d
         }
         const Sample lowest = turn(samples, f, before.t, after.t, middle);
         if (isPositive(lowest.value) != isPositive(middle.value)) {
-            const bool rising = !isPositive(middle.value);
-            crossings.push_back(Crossing{refined(samples, f, before, lowest), !rising});
-            crossings.push_back(Crossing{refined(samples, f, lowest, after), rising});
+            // Into the other sign and back.
+            const bool firstRising = !isPositive(middle.value);
+            crossings.push_back(Crossing{refined(samples, f, before, lowest), firstRising});
+            crossings.push_back(Crossing{refined(samples, f, lowest, after), !firstRising});
         }
     }
     return crossings;
