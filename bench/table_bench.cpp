@@ -47,7 +47,7 @@ void oneComputation(benchmark::State& bench) {
     moments::MomentPositions positions;
     std::int64_t iteration = 0;
     for (auto _ : bench) {
-        moments::computeMomentPositions(momentOf(iteration++), positions);
+        moments::computeMomentPositions(ephemeris::classicSkyModel(), momentOf(iteration++), positions);
         benchmark::DoNotOptimize(positions);
         benchmark::ClobberMemory();
     }
@@ -62,7 +62,7 @@ void oneRow(benchmark::State& bench, moments::OutputFormat format) {
     moments::MomentPositions positions;
     std::int64_t iteration = 0;
     for (auto _ : bench) {
-        moments::computeMomentPositions(momentOf(iteration++), positions);
+        moments::computeMomentPositions(ephemeris::classicSkyModel(), momentOf(iteration++), positions);
         writer->writeRow(positions);
     }
 }
@@ -96,7 +96,7 @@ void elongationsThroughAYear(benchmark::State& bench, moments::ElongationKind ki
     std::int64_t found = 0;
     for (auto _ : bench) {
         found = 0;
-        moments::findElongations(from, to, kind, [&found](const moments::Elongation&) { ++found; });
+        moments::findElongations(ephemeris::classicSkyModel(), from, to, kind, [&found](const moments::Elongation&) { ++found; });
         benchmark::DoNotOptimize(found);
     }
     bench.counters["elongations"] = static_cast<double>(found);

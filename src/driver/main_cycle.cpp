@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "driver/scale_entries.hpp"
-#include "ephemeris/sky.hpp"
+#include "ephemeris/sky_model.hpp"
 #include "numeric/rounding.hpp"
 #include "screen/key_codes.hpp"
 #include "time/calendar_rollover.hpp"
@@ -45,7 +45,7 @@ void runEntrySequence(screen::Console& console, ProgramState& state) {
 }
 
 void computeAndDraw(screen::Console& console, ProgramState& state) {
-    state.sky = ephemeris::computeSky(state.observation);
+    state.sky = state.model->computeSky(state.observation);
     drawingStep(console, state);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ephemeris/sky.hpp"
+#include "ephemeris/sky_model.hpp"
 #include "time/observation.hpp"
 #include "view/draw_view.hpp"
 #include "view/view_geometry.hpp"
@@ -11,6 +12,7 @@
 namespace vantrill::driver {
 
 struct ProgramState {
+    const ephemeris::SkyModel* model = &ephemeris::classicSkyModel();  // fixed for the run
     timekeeping::Observation observation;
     view::ViewSettings settings;
     ephemeris::Sky sky;

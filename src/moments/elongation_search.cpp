@@ -87,10 +87,12 @@ private:
 
 class ElongationSearch {
 public:
-    ElongationSearch(std::int64_t firstMinute, std::int64_t lastMinute, ElongationKind kind,
+    ElongationSearch(const ephemeris::SkyModel& model, std::int64_t firstMinute,
+                     std::int64_t lastMinute, ElongationKind kind,
                      const std::function<void(const Elongation&)>& report,
                      const std::function<void(UtMoment)>& reached)
-        : firstMinute_(firstMinute),
+        : model_(model),
+          firstMinute_(firstMinute),
           lastMinute_(lastMinute),
           kind_(kind),
           report_(report),
@@ -104,7 +106,7 @@ public:
             floorDivide(firstMinute_ - lead, SearchConstants::coarseStep) * SearchConstants::coarseStep;
         for (std::int64_t minute = start; minute <= lastMinute_ + lead;
              minute += SearchConstants::coarseStep) {
-            computeMomentPositions(momentOfMinute(minute), sample_);
+            computeMomentPositions(model_, momentOfMinute(minute), sample_);
             for (MoonState& state : moons_) {
                 takeSample(state, Sample{minute, measureOf(sample_, state.moon)});
             }
@@ -166,7 +168,7 @@ private:
         state.lastFound = best;
         Elongation elongation;
         elongation.moon = state.moon;
-        computeMomentPositions(momentOfMinute(best), elongation.positions);
+        computeMomentPositions(model_, momentOfMinute(best), elongation.positions);
         elongation.side = sideOf(elongation.positions.moon(state.moon));
         pending_.insert(std::upper_bound(pending_.begin(), pending_.end(), elongation, earlier),
                         elongation);
@@ -177,7 +179,7 @@ private:
     void scanMinutes(Moon moon, std::int64_t low, std::int64_t high, std::int64_t& best,
                      double& bestMeasure) {
         for (std::int64_t minute = low; minute <= high; ++minute) {
-            computeMomentPositions(momentOfMinute(minute), scan_);
+            computeMomentPositions(model_, momentOfMinute(minute), scan_);
             const double measure = measureOf(scan_, moon);
             if (measure > bestMeasure || (measure == bestMeasure && minute < best)) {
                 best = minute;
@@ -212,6 +214,7 @@ private:
         return a.moon == Moon::phobos && b.moon == Moon::deimos;
     }
 
+    const ephemeris::SkyModel& model_;
     std::int64_t firstMinute_;
     std::int64_t lastMinute_;
     ElongationKind kind_;
@@ -235,7 +238,8 @@ Side sideOf(const ephemeris::MoonPosition& moon) {
     return moon.positionAngle < ephemeris::bodyConstants.pi ? Side::east : Side::west;
 }
 
-void findElongations(UtMoment from, UtMoment to, ElongationKind kind,
+void findElongations(const ephemeris::SkyModel& model, UtMoment from, UtMoment to,
+                     ElongationKind kind,
                      const std::function<void(const Elongation&)>& report,
                      const std::function<void(UtMoment)>& reached) {
     const std::int64_t firstMinute =
@@ -245,7 +249,7 @@ void findElongations(UtMoment from, UtMoment to, ElongationKind kind,
     if (firstMinute > lastMinute) {
         return;
     }
-    ElongationSearch(firstMinute, lastMinute, kind, report, reached).run();
+    ElongationSearch(model, firstMinute, lastMinute, kind, report, reached).run();
 }
 
 }  // namespace vantrill::moments

@@ -29,7 +29,7 @@ Side sideOf(const ephemeris::MoonPosition& moon);
 
 // Reports, in time order (Phobos first at the same minute), every greatest
 // elongation of either moon at a whole minute from `from` to `to`, in the
-// meaning of `kind`. A minute is a greatest elongation of a moon when the
+// meaning of `kind`, in the sky of `model`. A minute is a greatest elongation of a moon when the
 // kind's measure (elongationMeasure: the separation from Mars' centre as the
 // computation holds it in single precision, or the size of the east-west
 // offset) is greater there than at every whole minute of the window before
@@ -46,7 +46,8 @@ Side sideOf(const ephemeris::MoonPosition& moon);
 // that leads the samples of its window, and scans the minutes around it;
 // it holds a bounded number of records whatever the length of the range.
 // `reached`, when given, is told each sampled moment, in time order.
-void findElongations(UtMoment from, UtMoment to, ElongationKind kind,
+void findElongations(const ephemeris::SkyModel& model, UtMoment from, UtMoment to,
+                     ElongationKind kind,
                      const std::function<void(const Elongation&)>& report,
                      const std::function<void(UtMoment)>& reached = {});
 

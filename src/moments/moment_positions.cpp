@@ -2,10 +2,12 @@
 
 namespace vantrill::moments {
 
-void computeMomentPositions(UtMoment moment, MomentPositions& positions) {
+void computeMomentPositions(const ephemeris::SkyModel& model, UtMoment moment,
+                            MomentPositions& positions) {
     positions.moment = moment;
     positions.observation = observationOf(moment);
-    positions.sky = ephemeris::computeSky(positions.observation);
+    positions.sky = model.computeSky(positions.observation);
+    positions.model = &model;
 }
 
 }  // namespace vantrill::moments

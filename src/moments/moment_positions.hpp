@@ -4,6 +4,7 @@
 #include "ephemeris/body_constants.hpp"
 #include "ephemeris/moon_position.hpp"
 #include "ephemeris/sky.hpp"
+#include "ephemeris/sky_model.hpp"
 #include "moments/ut_moment.hpp"
 #include "time/observation.hpp"
 
@@ -27,14 +28,22 @@ struct MomentPositions {
     UtMoment moment;
     timekeeping::Observation observation;  // as the five entries would hold it
     ephemeris::Sky sky;
+    const ephemeris::SkyModel* model = &ephemeris::classicSkyModel();  // the model that computed sky
 
     const ephemeris::MoonPosition& moon(Moon which) const {
         return which == Moon::phobos ? sky.phobos : sky.deimos;
     }
 };
 
-// Builds the Observation of the moment (observationOf) and runs the view's
-// full computation on it (computeSky), rewriting every record.
-void computeMomentPositions(UtMoment moment, MomentPositions& positions);
+// Builds the Observation of the moment (observationOf) and runs the model's
+// full computation on it (SkyModel::computeSky), rewriting every record;
+// with the classic model exactly the view's computation.
+void computeMomentPositions(const ephemeris::SkyModel& model, UtMoment moment,
+                            MomentPositions& positions);
+
+// Both moons' states at the moment, from the model that computed it.
+inline ephemeris::MoonStates moonStatesOf(const MomentPositions& positions) {
+    return positions.model->computeMoonStates(positions.sky);
+}
 
 }  // namespace vantrill::moments

@@ -79,13 +79,14 @@ double eastOffsetInDiameters(const moments::MomentPositions& positions, moments:
     return double(position.separation) * std::sin(double(position.positionAngle)) / diameter;
 }
 
-std::vector<Sample> samplesOf(const site::Span& span, const site::Site& site) {
+std::vector<Sample> samplesOf(const ephemeris::SkyModel& model, const site::Span& span,
+                              const site::Site& site) {
     std::vector<Sample> samples;
     moments::MomentPositions positions;
     const auto from = static_cast<std::int64_t>(span.from);
     const auto to = static_cast<std::int64_t>(span.to);
     for (std::int64_t t = from; t <= to; t += NightLayout::sampleSeconds) {
-        moments::computeMomentPositions(moments::UtMoment{t}, positions);
+        moments::computeMomentPositions(model, moments::UtMoment{t}, positions);
         const site::SiteSky sky = site::siteSkyAt(site, double(t));
         Sample sample{t, sky.sunAltitude, sky.marsAltitude, {}, {}};
         for (const moments::Moon moon : {moments::Moon::phobos, moments::Moon::deimos}) {
@@ -247,7 +248,8 @@ private:
 };
 
 // The visible greatest elongations inside the dark windows.
-std::vector<SeenElongation> visibleElongations(const std::vector<site::Span>& windows,
+std::vector<SeenElongation> visibleElongations(const ephemeris::SkyModel& model,
+                                               const std::vector<site::Span>& windows,
                                                const site::Site& site, moments::ElongationKind kind) {
     std::vector<SeenElongation> visible;
     constexpr double minute = double(CivilLimits::secondsPerMinute);
@@ -257,7 +259,7 @@ std::vector<SeenElongation> visibleElongations(const std::vector<site::Span>& wi
         if (to < from) {
             continue;
         }
-        moments::findElongations(from, to, kind, [&](const moments::Elongation& elongation) {
+        moments::findElongations(model, from, to, kind, [&](const moments::Elongation& elongation) {
             SeenElongation seen = seenElongation(elongation, site);
             if (isVisible(seen.state)) {
                 visible.push_back(seen);
@@ -269,10 +271,10 @@ std::vector<SeenElongation> visibleElongations(const std::vector<site::Span>& wi
 
 }  // namespace
 
-void writeNightChart(const site::Span& span, const SiteRequest& request, moments::ElongationKind kind,
-                     std::ostream& out) {
+void writeNightChart(const ephemeris::SkyModel& model, const site::Span& span,
+                     const SiteRequest& request, moments::ElongationKind kind, std::ostream& out) {
     const site::Site& site = *request.site;
-    const std::vector<Sample> samples = samplesOf(span, site);
+    const std::vector<Sample> samples = samplesOf(model, span, site);
     const std::vector<site::Span> windows =
         site::darkWindows(site, span, request.minAltitude, request.sunBelow);
     NightChart chart(span, request, out);
@@ -308,7 +310,7 @@ void writeNightChart(const site::Span& span, const SiteRequest& request, moments
     chart.curve(samples, moments::Moon::phobos);
     chart.curve(samples, moments::Moon::deimos);
     chart.altitude(samples, bottom);
-    chart.marks(visibleElongations(windows, site, kind));
+    chart.marks(visibleElongations(model, windows, site, kind));
     out << "</svg>\n";
 }
 

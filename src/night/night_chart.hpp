@@ -5,6 +5,7 @@
 
 #include <ostream>
 
+#include "ephemeris/sky_model.hpp"
 #include "moments/elongation_kind.hpp"
 #include "night/site_request.hpp"
 #include "site/crossing_search.hpp"
@@ -20,8 +21,8 @@ namespace vantrill::night {
 // day and darker through civil, nautical and astronomical twilight; a green
 // bar marks each dark window (siteRequest's limits), and Mars' observed
 // altitude is drawn in a panel on the right with the --min-altitude line.
-// siteRequest.site and .zone must be set.
-void writeNightChart(const site::Span& span, const SiteRequest& siteRequest, moments::ElongationKind kind,
-                     std::ostream& out);
+// The moons are those of `model`. siteRequest.site and .zone must be set.
+void writeNightChart(const ephemeris::SkyModel& model, const site::Span& span,
+                     const SiteRequest& siteRequest, moments::ElongationKind kind, std::ostream& out);
 
 }  // namespace vantrill::night

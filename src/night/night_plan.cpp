@@ -304,7 +304,8 @@ SeenElongation seenElongation(const moments::Elongation& elongation, const site:
     return seenElongation(elongation, samples);
 }
 
-NightPlan planNight(const SiteRequest& request, moments::ElongationKind kind) {
+NightPlan planNight(const ephemeris::SkyModel& model, const SiteRequest& request,
+                    moments::ElongationKind kind) {
     site::SkySamples samples(*request.site);
     NightPlan plan;
     plan.searched = nightSearchSpan(request);
@@ -323,7 +324,7 @@ NightPlan planNight(const SiteRequest& request, moments::ElongationKind kind) {
         if (to < from) {
             continue;
         }
-        moments::findElongations(from, to, kind, [&](const moments::Elongation& elongation) {
+        moments::findElongations(model, from, to, kind, [&](const moments::Elongation& elongation) {
             plan.elongations.push_back(seenElongation(elongation, samples));
         });
     }

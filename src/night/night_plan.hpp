@@ -49,11 +49,12 @@ bool isVisible(const ephemeris::MoonState& state);
 // Plans the night of siteRequest.night (site, zone and night set): the
 // night within local noon to noon, its events, its dark windows (Mars above
 // minAltitude, the Sun below sunBelow) and the greatest elongations of the
-// request's kind inside them. The best moment of a moon is its visible
+// request's kind inside them, in the sky of `model`. The best moment of a moon is its visible
 // elongation with the greatest limb distance x sin(Mars' altitude): far
 // from the glare of the disc and high above the horizon, where the air is
 // steadiest; none when no visible elongation falls in a window.
-NightPlan planNight(const SiteRequest& siteRequest, moments::ElongationKind kind);
+NightPlan planNight(const ephemeris::SkyModel& model, const SiteRequest& siteRequest,
+                    moments::ElongationKind kind);
 
 // Writes the plan as text (the default), csv (one line per event, window
 // and elongation) or json (one object).

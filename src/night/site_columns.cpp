@@ -53,14 +53,14 @@ std::array<std::string, 4> localAndSky(const moments::MomentPositions& positions
 }  // namespace
 
 ephemeris::MoonState moonStateOf(const moments::MomentPositions& positions, moments::Moon moon) {
-    return ephemeris::computeMoonState(moments::elementsOf(moon), moments::orbitRadiusAt1AuOf(moon),
-                                       positions.moon(moon), positions.sky);
+    const ephemeris::MoonStates states = moments::moonStatesOf(positions);
+    return moon == moments::Moon::phobos ? states.phobos : states.deimos;
 }
 
 DiscFields discFieldsOf(const moments::MomentPositions& positions) {
     const ephemeris::Sky& sky = positions.sky;
     const ephemeris::DiscFigures disc = ephemeris::computeDiscFigures(sky);
-    const ephemeris::MoonStates states = ephemeris::computeMoonStates(sky);
+    const ephemeris::MoonStates states = moments::moonStatesOf(positions);
     return DiscFields{
         fixed(double(sky.mars.rightAscension) * degreesPerRadian, 6),
         fixed(double(sky.mars.declination) * degreesPerRadian, 6),

@@ -68,7 +68,7 @@ std::vector<ExtraColumn> extraElongationColumns(const SiteRequest& request);
 std::vector<std::string> extraElongationFields(const moments::Elongation& elongation,
                                                const SiteRequest& request);
 
-// The moon's state at the moment (computeMoonState with its elements).
+// The moon's state at the moment, from the model that computed it.
 ephemeris::MoonState moonStateOf(const moments::MomentPositions& positions, moments::Moon moon);
 
 // The disc's figures (computeDiscFigures) and both moons' states

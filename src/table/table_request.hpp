@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "ephemeris/sky_model.hpp"
 #include "moments/elongation_kind.hpp"
 #include "moments/ut_moment.hpp"
 #include "night/site_request.hpp"
@@ -19,7 +20,13 @@ struct TableRequest {
     bool elongations = false;          // list the greatest elongations instead of rows
     moments::ElongationKind elongationKind = moments::ElongationKind::separation;
     night::SiteRequest site;                  // the observer's site, zone and night
+    const ephemeris::SkyModel* model = nullptr;  // --model; none: the default of what is written
 };
+
+// The sky model of the request: the one --model names, else the precise
+// sky for a night plan (the observer's question is the real sky's) and the
+// classic model for everything else (the panel's figures).
+const ephemeris::SkyModel& skyModelOf(const TableRequest& request);
 
 // The most rows a table, or points a chart, may have: far more than a year
 // of one-minute rows, far fewer than would fill a disk.

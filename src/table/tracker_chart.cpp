@@ -261,7 +261,7 @@ void writeCurves(const TableRequest& request, const ChartLayout& layout, std::os
     ChartPanel panel = layout.panel(0);
     for (SampleMoments samples(request.from, request.to); !samples.done(); samples.advance()) {
         const moments::UtMoment moment = samples.current();
-        moments::computeMomentPositions(moment, positions);
+        moments::computeMomentPositions(skyModelOf(request), moment, positions);
         const double phobosOffset = eastOffsetInDiameters(positions, moments::Moon::phobos);
         const double deimosOffset = eastOffsetInDiameters(positions, moments::Moon::deimos);
         if (const std::int64_t index = layout.panelOf(moment); index != panelIndex) {
@@ -335,7 +335,7 @@ void writeTrackerChart(const TableRequest& request, std::ostream& out,
         writeColumnFrame(request, layout, out);
     }
     writeCurves(request, layout, out, reached);
-    moments::findElongations(request.from, request.to, request.elongationKind,
+    moments::findElongations(skyModelOf(request), request.from, request.to, request.elongationKind,
                     [&](const moments::Elongation& elongation) {
                         writeElongationMark(elongation, layout, out);
                     });

@@ -11,11 +11,12 @@
 namespace vantrill::table {
 
 void writeRows(const TableRequest& request, std::ostream& out, const ProgressReport& reached) {
+    const ephemeris::SkyModel& model = skyModelOf(request);
     const auto writer = makeRowWriter(request.format, momentsNeedSeconds(request), out, request.site);
     moments::MomentPositions positions;
     for (moments::UtMoment moment = request.from; moment <= request.to;
          moment.seconds += request.stepSeconds) {
-        moments::computeMomentPositions(moment, positions);
+        moments::computeMomentPositions(model, moment, positions);
         writer->writeRow(positions);
         if (reached) {
             reached(moment);
@@ -35,7 +36,7 @@ void writeElongations(const TableRequest& request, std::ostream& out,
         return sky.marsAltitude > request.site.minAltitude && sky.sunAltitude < request.site.sunBelow;
     };
     moments::findElongations(
-        request.from, request.to, request.elongationKind,
+        skyModelOf(request), request.from, request.to, request.elongationKind,
         [&](const moments::Elongation& elongation) {
             if (!filtered || inWindow(elongation.positions.moment)) {
                 writer->writeElongation(elongation);
@@ -46,7 +47,8 @@ void writeElongations(const TableRequest& request, std::ostream& out,
 }
 
 void writeNight(const TableRequest& request, std::ostream& out) {
-    const night::NightPlan plan = night::planNight(request.site, request.elongationKind);
+    const ephemeris::SkyModel& model = skyModelOf(request);
+    const night::NightPlan plan = night::planNight(model, request.site, request.elongationKind);
     if (request.format != moments::OutputFormat::svg) {
         night::writeNightPlan(plan, request.site, request.format, out);
         return;
@@ -60,7 +62,7 @@ void writeNight(const TableRequest& request, std::ostream& out) {
         span.from = std::fmax(span.from, std::floor((plan.night->from - hour) / minute) * minute);
         span.to = std::fmin(span.to, std::ceil((plan.night->to + hour) / minute) * minute);
     }
-    night::writeNightChart(span, request.site, request.elongationKind, out);
+    night::writeNightChart(model, span, request.site, request.elongationKind, out);
 }
 
 void writeRequested(const TableRequest& request, std::ostream& out,
@@ -68,8 +70,9 @@ void writeRequested(const TableRequest& request, std::ostream& out,
     if (request.site.night) {
         writeNight(request, out);
     } else if (request.format == moments::OutputFormat::svg && request.site.site) {
-        night::writeNightChart(site::Span{double(request.from.seconds), double(request.to.seconds)},
-                        request.site, request.elongationKind, out);
+        night::writeNightChart(skyModelOf(request),
+                               site::Span{double(request.from.seconds), double(request.to.seconds)},
+                               request.site, request.elongationKind, out);
     } else if (request.format == moments::OutputFormat::svg) {
         writeTrackerChart(request, out, reached);
     } else if (request.elongations) {

@@ -30,7 +30,7 @@ protected:
     std::vector<Found> search(UtMoment from, UtMoment to,
                               ElongationKind kind = ElongationKind::separation) const {
         std::vector<Found> found;
-        findElongations(from, to, kind, [&](const Elongation& e) {
+        findElongations(ephemeris::classicSkyModel(), from, to, kind, [&](const Elongation& e) {
             found.push_back({e.moon, e.positions.moment.seconds / 60});
         });
         return found;
@@ -38,7 +38,7 @@ protected:
 
     float separationAt(std::int64_t minute, Moon moon) const {
         MomentPositions positions;
-        computeMomentPositions(UtMoment{minute * 60}, positions);
+        computeMomentPositions(ephemeris::classicSkyModel(), UtMoment{minute * 60}, positions);
         return positions.moon(moon).separation;
     }
 
@@ -63,7 +63,7 @@ protected:
         std::vector<double> deimos;
         MomentPositions positions;
         for (std::int64_t minute = first - reach; minute <= last + reach; ++minute) {
-            computeMomentPositions(UtMoment{minute * 60}, positions);
+            computeMomentPositions(ephemeris::classicSkyModel(), UtMoment{minute * 60}, positions);
             phobos.push_back(measureOf(positions.sky.phobos, kind));
             deimos.push_back(measureOf(positions.sky.deimos, kind));
         }
@@ -134,8 +134,8 @@ TEST_F(ElongationSearchTest, EachKindIsTheGreatestOfItsOwnMeasureAndTheyDifferIn
             largestGap = std::max(largestGap, gap);
             MomentPositions atSeparation;
             MomentPositions atEastWest;
-            computeMomentPositions(UtMoment{s.minute * 60}, atSeparation);
-            computeMomentPositions(UtMoment{nearest->minute * 60}, atEastWest);
+            computeMomentPositions(ephemeris::classicSkyModel(), UtMoment{s.minute * 60}, atSeparation);
+            computeMomentPositions(ephemeris::classicSkyModel(), UtMoment{nearest->minute * 60}, atEastWest);
             const auto& ms = atSeparation.moon(s.moon);
             const auto& me = atEastWest.moon(s.moon);
             EXPECT_GE(ms.separation, me.separation) << start;
@@ -155,7 +155,7 @@ TEST_F(ElongationSearchTest, ReportsTwoElongationsAnOrbitOnAlternateSides) {
             moon == Moon::phobos ? ephemeris::phobosElements : ephemeris::deimosElements;
         const double halfOrbitMinutes = 180 / elements.meanMotion * 1440;
         std::vector<Elongation> found;
-        findElongations(from, to, ElongationKind::separation, [&](const Elongation& e) {
+        findElongations(ephemeris::classicSkyModel(), from, to, ElongationKind::separation, [&](const Elongation& e) {
             if (e.moon == moon) {
                 found.push_back(e);
             }

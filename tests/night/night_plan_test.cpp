@@ -35,7 +35,7 @@ const site::SkyEvent* eventOf(const NightPlan& plan, site::SkyEventKind kind) {
 
 TEST(NightPlan, BerlinAtTheOppositionOf2025) {
     const SiteRequest request = requestFor(52.52, 13.405, 34, "Europe/Berlin", {2025, 1, 16});
-    const NightPlan plan = planNight(request, moments::ElongationKind::separation);
+    const NightPlan plan = planNight(ephemeris::classicSkyModel(), request, moments::ElongationKind::separation);
     ASSERT_TRUE(plan.night);
     // PyEphem (tests/data/site/site-sky.txt, Berlin from 1736985600):
     // sunset at 1737041046 s UT; Mars, risen at sunset, passes 20 degrees
@@ -76,7 +76,7 @@ TEST(NightPlan, BerlinAtTheOppositionOf2025) {
 }
 
 TEST(NightPlan, PolarDayAndAMarsThatDoesNotRise) {
-    const NightPlan polarDay = planNight(
+    const NightPlan polarDay = planNight(ephemeris::classicSkyModel(),
         requestFor(69.6496, 18.956, 100, "Europe/Oslo", {2026, 6, 21}), moments::ElongationKind::separation);
     EXPECT_FALSE(polarDay.night);
     EXPECT_TRUE(polarDay.windows.empty());
@@ -85,7 +85,7 @@ TEST(NightPlan, PolarDayAndAMarsThatDoesNotRise) {
     const SiteRequest request = requestFor(69.6496, 18.956, 100, "Europe/Oslo", {2026, 6, 21});
     writeNightPlan(polarDay, request, moments::OutputFormat::text, text);
     EXPECT_NE(text.str().find("No night: the Sun stays up"), std::string::npos);
-    const NightPlan noMars = planNight(
+    const NightPlan noMars = planNight(ephemeris::classicSkyModel(),
         requestFor(69.6496, 18.956, 100, "Europe/Oslo", {2018, 8, 27}), moments::ElongationKind::separation);
     ASSERT_TRUE(noMars.night);
     EXPECT_TRUE(noMars.windows.empty());
@@ -95,7 +95,7 @@ TEST(NightPlan, PolarDayAndAMarsThatDoesNotRise) {
 TEST(NightPlan, ANightAcrossTheChangeToSummerTime) {
     // 2026-03-28 to 29 in Berlin: the clocks go from 02:00 CET to 03:00 CEST.
     const SiteRequest request = requestFor(52.52, 13.405, 34, "Europe/Berlin", {2026, 3, 28});
-    const NightPlan plan = planNight(request, moments::ElongationKind::separation);
+    const NightPlan plan = planNight(ephemeris::classicSkyModel(), request, moments::ElongationKind::separation);
     ASSERT_TRUE(plan.night);
     // The site's noon to noon is a solar day, whatever the clocks do.
     EXPECT_EQ(plan.searched.to - plan.searched.from, 24 * 3600);
@@ -113,7 +113,7 @@ TEST(NightPlan, ANightAcrossTheChangeToSummerTime) {
 
 TEST(NightPlan, JsonHoldsTheWholePlan) {
     const SiteRequest request = requestFor(-21.1394, -175.2049, 5, "Pacific/Tongatapu", {2025, 1, 16});
-    const NightPlan plan = planNight(request, moments::ElongationKind::separation);
+    const NightPlan plan = planNight(ephemeris::classicSkyModel(), request, moments::ElongationKind::separation);
     std::ostringstream json;
     writeNightPlan(plan, request, moments::OutputFormat::json, json);
     const std::string text = json.str();
@@ -127,7 +127,7 @@ TEST(NightPlan, JsonHoldsTheWholePlan) {
 
 std::string planText(const SiteRequest& request) {
     std::ostringstream text;
-    writeNightPlan(planNight(request, moments::ElongationKind::separation), request,
+    writeNightPlan(planNight(ephemeris::classicSkyModel(), request, moments::ElongationKind::separation), request,
                    moments::OutputFormat::text, text);
     return text.str();
 }
@@ -136,9 +136,9 @@ TEST(NightPlan, TheNightIsTheSitesWhateverTheZone) {
     // Sydney's night of 2027-02-19 shown in UTC: the same events and the
     // same dark window (6 h 57 min) as in Australia/Sydney, not a noon to
     // noon of UTC that starts at 11 pm and cuts the window to 5 h 44.
-    const NightPlan inUtc = planNight(requestFor(-33.87, 151.21, 50, "UTC", {2027, 2, 19}),
+    const NightPlan inUtc = planNight(ephemeris::classicSkyModel(), requestFor(-33.87, 151.21, 50, "UTC", {2027, 2, 19}),
                                       moments::ElongationKind::separation);
-    const NightPlan inSydney = planNight(
+    const NightPlan inSydney = planNight(ephemeris::classicSkyModel(),
         requestFor(-33.87, 151.21, 50, "Australia/Sydney", {2027, 2, 19}), moments::ElongationKind::separation);
     EXPECT_EQ(inUtc.searched.from, inSydney.searched.from);
     ASSERT_EQ(inUtc.events.size(), inSydney.events.size());
@@ -178,7 +178,7 @@ TEST(NightPlan, TimesAfterTheClocksGoBackCarryTheirOffset) {
 TEST(NightPlan, AShortWindowIsFound) {
     // Mauna Kea, 2042-09-01: Mars sinks through 20 degrees 78 s after the
     // Sun passes -12 (PyEphem, tests/data/site/short-window.txt).
-    const NightPlan plan = planNight(
+    const NightPlan plan = planNight(ephemeris::classicSkyModel(),
         requestFor(19.8207, -155.468, 4205, "Pacific/Honolulu", {2042, 9, 1}), moments::ElongationKind::separation);
     ASSERT_EQ(plan.windows.size(), 1u);
     EXPECT_NEAR(plan.windows[0].to - plan.windows[0].from, 78, 10);

@@ -50,7 +50,7 @@ std::vector<FigureErrors> compareWithReference(const std::vector<ReferenceMoment
     };
     moments::MomentPositions model;
     for (const ReferenceMoment& sky : reference) {
-        moments::computeMomentPositions(sky.moment, model);
+        moments::computeMomentPositions(ephemeris::classicSkyModel(), sky.moment, model);
         const auto degrees = [](float angle) {
             return angle / ephemeris::bodyConstants.degreesToRadians;
         };

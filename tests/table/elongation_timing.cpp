@@ -53,7 +53,7 @@ std::vector<TimingErrors> compareElongationTiming(const std::vector<ReferenceMom
     }
     for (const moments::ElongationKind kind : {moments::ElongationKind::separation, moments::ElongationKind::eastWest}) {
         std::vector<moments::Elongation> model;
-        moments::findElongations(dense.front().moment, dense.back().moment, kind,
+        moments::findElongations(ephemeris::classicSkyModel(), dense.front().moment, dense.back().moment, kind,
                         [&model](const moments::Elongation& e) { model.push_back(e); });
         const std::vector<ReferenceElongation> reference = referenceElongations(dense, kind);
         for (const moments::Moon moon : {moments::Moon::phobos, moments::Moon::deimos}) {

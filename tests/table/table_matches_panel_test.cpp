@@ -140,7 +140,7 @@ protected:
 
     static moments::FigureTexts tableTexts(const timekeeping::CivilTime& moment) {
         moments::MomentPositions positions;
-        moments::computeMomentPositions(moments::UtMoment{timekeeping::secondsOf(moment)}, positions);
+        moments::computeMomentPositions(ephemeris::classicSkyModel(), moments::UtMoment{timekeeping::secondsOf(moment)}, positions);
         return moments::figureTextsOf(positions);
     }
 
@@ -179,7 +179,7 @@ TEST_F(TableMatchesPanel, TableFiguresAreThePanelsFigures) {
 // table's own figures, so a moment that stops showing it is noticed.
 TEST_F(TableMatchesPanel, MomentsShowWhatTheyWereChosenFor) {
     moments::MomentPositions close;
-    moments::computeMomentPositions(moments::UtMoment{timekeeping::secondsOf(moments[0].moment)}, close);
+    moments::computeMomentPositions(ephemeris::classicSkyModel(), moments::UtMoment{timekeeping::secondsOf(moments[0].moment)}, close);
     EXPECT_LT(close.sky.mars.distance, 0.38f);
 
     const moments::FigureTexts sides = tableTexts(moments[1].moment);

@@ -1,0 +1,27 @@
+#include "ephemeris/sky_model.hpp"
+
+namespace vantrill::ephemeris {
+
+namespace {
+
+class ClassicSkyModel final : public SkyModel {
+public:
+    std::string_view name() const override { return "classic"; }
+
+    Sky computeSky(const timekeeping::Observation& observation) const override {
+        return ephemeris::computeSky(observation);
+    }
+
+    MoonStates computeMoonStates(const Sky& sky) const override {
+        return ephemeris::computeMoonStates(sky);
+    }
+};
+
+}  // namespace
+
+const SkyModel& classicSkyModel() {
+    static const ClassicSkyModel model;
+    return model;
+}
+
+}  // namespace vantrill::ephemeris
