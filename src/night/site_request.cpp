@@ -8,6 +8,7 @@
 
 #include "site/moment_text.hpp"
 #include "site/night.hpp"
+#include "site/zone_names.hpp"
 
 namespace vantrill::night {
 
@@ -121,6 +122,32 @@ std::string zoneMismatchNote(const site::TimeZone& zone, const site::Site& site,
            "): every local time carries its offset; --zone chooses the zone";
 }
 
+// Reads --zone: as readZone does, then a database name typed in another
+// case ("europe/berlin"), and for an unknown name the nearest names.
+site::ZoneReading readZoneAsTyped(std::string_view text) {
+    site::ZoneReading reading = site::readZone(text, site::systemZoneinfoFolder);
+    if (reading.zone || !reading.problem.starts_with("unknown time zone")) {
+        return reading;
+    }
+    const std::vector<std::string> names = site::zoneNames(site::systemZoneinfoFolder);
+    if (const auto name = site::zoneNameIgnoringCase(text, names)) {
+        return site::readZone(*name, site::systemZoneinfoFolder);
+    }
+    constexpr std::size_t suggestions = 3;
+    const std::vector<std::string> nearest = site::nearestZoneNames(text, names, suggestions);
+    if (nearest.empty()) {
+        return reading;
+    }
+    std::string meant = nearest.front();
+    for (std::size_t i = 1; i < nearest.size(); ++i) {
+        meant += (i + 1 == nearest.size() ? " or " : ", ") + nearest[i];
+    }
+    return site::ZoneReading{std::nullopt, "unknown time zone '" + std::string(text) +
+                                               "': did you mean " + meant +
+                                               "? (a name from the system's time zone database, "
+                                               "or an offset such as +05:30)"};
+}
+
 }  // namespace
 
 bool isSiteOption(std::string_view name) {
@@ -160,7 +187,7 @@ SiteRequestReading readSiteRequest(const SiteOptionTexts& texts, const SiteConte
         request.site = reading.site;
     }
     if (texts.zone) {
-        site::ZoneReading reading = site::readZone(*texts.zone, site::systemZoneinfoFolder);
+        site::ZoneReading reading = readZoneAsTyped(*texts.zone);
         if (!reading.zone) {
             return refusal("--zone: " + reading.problem);
         }

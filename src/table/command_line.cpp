@@ -109,9 +109,10 @@ std::string stepOfAtLeast(std::int64_t seconds) {
 }
 
 // Sorts the arguments into the options they give, refusing unknown ones,
-// missing or unwanted values and an option given twice.
+// missing or unwanted values and an option given twice. The site's value
+// with the bare arguments after it is kept in joinedSite.
 std::optional<std::string> readOptions(std::span<const std::string_view> arguments,
-                                       GivenOptions& given) {
+                                       GivenOptions& given, std::string& joinedSite) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view name = arguments[i];
         std::optional<std::string_view> value;
@@ -136,6 +137,19 @@ std::optional<std::string> readOptions(std::span<const std::string_view> argumen
                 return std::string(name) + " needs a value";
             }
             value = arguments[++i];
+        }
+        if (form->option == Option::site) {
+            // A site typed with spaces and no quotes, "--site 52.52, 13.405 34m",
+            // comes as several arguments: the table takes no bare argument,
+            // so those that follow belong to the site.
+            std::string& joined = joinedSite;
+            joined = std::string(*value);
+            while (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--") &&
+                   arguments[i + 1] != "-h") {
+                joined += ' ';
+                joined += arguments[++i];
+            }
+            value = joined;
         }
         slot = GivenOption{true, value};
     }
@@ -342,7 +356,8 @@ CommandLine readCommandLine(std::span<const std::string_view> arguments,
         }
     }
     GivenOptions given;
-    if (auto problem = readOptions(arguments, given)) {
+    std::string joinedSite;  // the site's arguments, joined: given holds a view of it
+    if (auto problem = readOptions(arguments, given, joinedSite)) {
         return refusal(std::move(*problem));
     }
     CommandLine line;

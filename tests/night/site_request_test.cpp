@@ -34,11 +34,13 @@ TEST(SiteRequest, RefusesBadSitesZonesLimitsAndNights) {
     };
     const Refusal refusals[] = {
         {with([](auto& t) { t.site = "91,0"; }), "--site: latitude 91 is outside -90..90 degrees"},
-        {with([](auto& t) { t.site = "52.5"; }), "--site: '52.5' is not a site: give LAT,LON or LAT,LON,HEIGHT, as 52.52,13.40,34"},
-        {with([](auto& t) { t.site = "52.5,13.4,x"; }), "--site: '52.5,13.4,x' is not a site: LAT, LON and HEIGHT are decimal numbers, as 52.52,13.40,34"},
+        {with([](auto& t) { t.site = "52.5"; }), "--site: '52.5' is not a site: give the latitude and longitude in degrees and the height in metres if you like, as 52.52,13.405,34 or \"52.52N 13.405E 34m\" or \"52\u00b031'N, 13\u00b024'E\""},
+        {with([](auto& t) { t.site = "52.5,13.4,x"; }), "--site: '52.5,13.4,x' is not a site: give the latitude and longitude in degrees and the height in metres if you like, as 52.52,13.405,34 or \"52.52N 13.405E 34m\" or \"52\u00b031'N, 13\u00b024'E\""},
         {with([](auto& t) { t.site = "0,181"; }), "--site: longitude 181 is outside -180..180 degrees"},
         {with([](auto& t) { t.site = "0,0,20000"; }), "--site: height 20000 is outside -500..10000 metres"},
         {with([](auto& t) { t.zone = "Mars/Olympus_Mons"; }), "--zone: unknown time zone 'Mars/Olympus_Mons': give a name such as Europe/Berlin from the system's time zone database, or an offset such as +05:30"},
+        {with([](auto& t) { t.zone = "Europe/Berln"; }), "--zone: unknown time zone 'Europe/Berln': did you mean Europe/Berlin? (a name from the system's time zone database, or an offset such as +05:30)"},
+        {with([](auto& t) { t.zone = "Sydney"; }), "--zone: unknown time zone 'Sydney': did you mean Australia/Sydney? (a name from the system's time zone database, or an offset such as +05:30)"},
         {with([](auto& t) { t.zone = "../../etc/shadow"; }), "--zone: '../../etc/shadow' is not a time zone: give a name such as Europe/Berlin, or an offset such as +05:30"},
         {with([](auto& t) { t.minAltitude = "95"; }), "--min-altitude: '95' is not an altitude of 0 to 90 degrees"},
         {with([](auto& t) { t.sunBelow = "-30"; }), "--sun-below: '-30' is not an altitude of -18 to 0 degrees"},
@@ -79,6 +81,10 @@ TEST(SiteRequest, ReadsTheSiteTheZoneAndTheNight) {
     first.site = "0,180";
     first.night = "0000-01-01";
     EXPECT_EQ(nightSearchSpan(read(first)).from, double(ut(0, 1, 1, 0, 0)));
+    // A zone typed in another case is the database's.
+    SiteOptionTexts lower = texts;
+    lower.zone = "australia/sydney";
+    EXPECT_EQ(read(lower).zone->name(), "Australia/Sydney");
     // Without --zone a site takes the system's zone (here TZ=UTC).
     SiteOptionTexts bare;
     bare.site = "52.52,13.40";
