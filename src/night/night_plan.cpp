@@ -145,8 +145,10 @@ void writeText(const NightPlan& plan, const SiteRequest& request, std::ostream& 
     }
     out << "\nDark window (Mars above " << fixed(request.minAltitude, 1) << " deg, the Sun below "
         << fixed(request.sunBelow, 1) << " deg):\n";
+    const auto localOf = [&clock](std::int64_t ut) { return clock.local(ut); };
     if (plan.windows.empty()) {
-        out << "  none this night\n";
+        out << "  none this night: "
+            << noWindowReason(plan.why, request, plan.night.has_value(), localOf) << "\n";
     }
     for (const site::Span& window : plan.windows) {
         const std::int64_t from = nearestMinute(window.from);
@@ -161,12 +163,12 @@ void writeText(const NightPlan& plan, const SiteRequest& request, std::ostream& 
     out << "\nGreatest elongations in the dark window:\n";
     if (plan.elongations.empty()) {
         out << "  none\n";
-        return;
+    } else {
+        std::snprintf(line, sizeof line, "%-7s %-*s  %-16s  %-4s %4s %4s %5s %7s %8s %6s  %s\n",
+                      "moon", width, "local", "UT", "side", "PA", "sep", "xDM", "limb\"",
+                      "Mars alt", "az", "state");
+        out << line;
     }
-    std::snprintf(line, sizeof line, "%-7s %-*s  %-16s  %-4s %4s %4s %5s %7s %8s %6s  %s\n",
-                  "moon", width, "local", "UT", "side", "PA", "sep", "xDM", "limb\"", "Mars alt",
-                  "az", "state");
-    out << line;
     for (const SeenElongation& seen : plan.elongations) {
         const ElongationTexts t = textsOf(seen, clock);
         std::snprintf(line, sizeof line, "%-7s %-*s  %-16s  %-4s %4s %4s %5s %7s %8s %6s  %s\n",
@@ -180,7 +182,8 @@ void writeText(const NightPlan& plan, const SiteRequest& request, std::ostream& 
     for (const moments::Moon moon : {moments::Moon::phobos, moments::Moon::deimos}) {
         const auto& best = plan.best[static_cast<std::size_t>(moon)];
         if (!best) {
-            out << "  " << moments::moonName(moon) << ": no elongation in sight\n";
+            out << "  " << moments::moonName(moon)
+                << ": no elongation in sight: " << noBestReason(plan.why, moon, localOf) << "\n";
             continue;
         }
         const ElongationTexts t = textsOf(plan.elongations[*best], clock);
@@ -312,6 +315,7 @@ NightPlan planNight(const ephemeris::SkyModel& model, const SiteRequest& request
     plan.night = site::nightWithin(samples, plan.searched.from, plan.searched.to);
     plan.events = site::findSkyEvents(samples, plan.searched.from, plan.searched.to);
     if (!plan.night) {
+        plan.why = emptyNightFigures(model, samples, request, plan.searched, plan.night, {}, {});
         return plan;
     }
     plan.windows = site::darkWindows(samples, *plan.night, request.minAltitude, request.sunBelow);
@@ -341,6 +345,13 @@ NightPlan planNight(const ephemeris::SkyModel& model, const SiteRequest& request
             plan.best[moon] = i;
             bestScore[moon] = score;
         }
+    }
+    const std::array<bool, 2> withoutBest{!plan.best[0], !plan.best[1]};
+    plan.why = emptyNightFigures(model, samples, request, plan.searched, plan.night, plan.windows,
+                                 withoutBest);
+    for (const SeenElongation& seen : plan.elongations) {
+        const auto moon = static_cast<std::size_t>(seen.elongation.moon);
+        plan.why.elongationsHidden[moon] = withoutBest[moon];
     }
     return plan;
 }

@@ -11,6 +11,7 @@
 #include "ephemeris/moon_state.hpp"
 #include "moments/elongation_search.hpp"
 #include "moments/output_format.hpp"
+#include "night/empty_night.hpp"
 #include "night/site_request.hpp"
 #include "site/crossing_search.hpp"
 #include "site/sky_samples.hpp"
@@ -36,6 +37,7 @@ struct NightPlan {
     std::vector<site::Span> windows;         // dark windows within the night
     std::vector<SeenElongation> elongations; // inside the windows, in time order
     std::array<std::optional<std::size_t>, 2> best;  // index in elongations, per Moon
+    EmptyNightFigures why;                   // the figures behind an empty window or best moment
 };
 
 // What the site sees at an elongation's minute, the sky from samples (or

@@ -1,6 +1,7 @@
 #include "site/crossing_search.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <optional>
 
@@ -44,19 +45,17 @@ double refined(SkySamples& samples, const SkyFunction& f, Sample before, Sample 
     return (before.t + after.t) / 2;
 }
 
-// Brent's search for the turn of f in [a, b] towards 0 from the sign of
-// `middle` (a minimum of a positive f, a maximum of a negative one),
-// started at middle and stopped early at the first value of the other
-// sign: the turn, or an instant past 0.
-Sample turn(SkySamples& samples, const SkyFunction& f, double a, double b, Sample middle) {
-    const double sign = isPositive(middle.value) ? 1 : -1;
-    const auto g = [&](double t) { return sign * f.value(samples.at(t)); };
+// Brent's search for the least value of g in [a, b], started at the
+// sample `start` of it and stopped early at the first negative value when
+// stopBelowZero: the least found, to the tolerance.
+Sample brentMinimum(const std::function<double(double)>& g, double a, double b, Sample start,
+                    bool stopBelowZero) {
     constexpr double golden = 0.3819660112501051;
     constexpr int maximumSteps = 100;
-    double x = middle.t, w = x, v = x;
-    double fx = sign * middle.value, fw = fx, fv = fx;
+    double x = start.t, w = x, v = x;
+    double fx = start.value, fw = fx, fv = fx;
     double d = 0, e = 0;
-    for (int step = 0; step < maximumSteps && isPositive(fx); ++step) {
+    for (int step = 0; step < maximumSteps && !(stopBelowZero && !isPositive(fx)); ++step) {
         const double m = (a + b) / 2;
         if (std::fabs(x - m) <= 2 * tolerance - (b - a) / 2) {
             break;
@@ -97,7 +96,30 @@ Sample turn(SkySamples& samples, const SkyFunction& f, double a, double b, Sampl
             }
         }
     }
-    return Sample{x, sign * fx};
+    return Sample{x, fx};
+}
+
+// The turn of f in [a, b] towards 0 from the sign of `middle` (a minimum
+// of a positive f, a maximum of a negative one), or an instant past 0.
+Sample turn(SkySamples& samples, const SkyFunction& f, double a, double b, Sample middle) {
+    const double sign = isPositive(middle.value) ? 1 : -1;
+    const auto g = [&](double t) { return sign * f.value(samples.at(t)); };
+    const Sample found = brentMinimum(g, a, b, Sample{middle.t, sign * middle.value}, true);
+    return Sample{found.t, sign * found.value};
+}
+
+// The samples of f over [from, to]: at from, at every whole multiple of
+// the step between, and at to.
+std::vector<Sample> samplesOf(SkySamples& samples, const SkyFunction& f, double from, double to) {
+    std::vector<Sample> grid{Sample{from, f.value(samples.at(from))}};
+    for (double k = std::floor(from / f.stepSeconds) + 1;; ++k) {
+        const double at = std::min(k * f.stepSeconds, to);
+        grid.push_back(Sample{at, f.value(samples.at(at))});
+        if (at >= to) {
+            break;
+        }
+    }
+    return grid;
 }
 
 // Whether the middle of three samples of one sign is where f turns
@@ -117,14 +139,7 @@ std::vector<Crossing> findCrossings(SkySamples& samples, const SkyFunction& f, d
                                     double to) {
     // The samples lie on whole multiples of the step (and at from and to),
     // the same instants for every search with that step over any span.
-    std::vector<Sample> grid{Sample{from, f.value(samples.at(from))}};
-    for (double k = std::floor(from / f.stepSeconds) + 1;; ++k) {
-        const double at = std::min(k * f.stepSeconds, to);
-        grid.push_back(Sample{at, f.value(samples.at(at))});
-        if (at >= to) {
-            break;
-        }
-    }
+    const std::vector<Sample> grid = samplesOf(samples, f, from, to);
     std::vector<Crossing> crossings;
     for (std::size_t k = 1; k < grid.size(); ++k) {
         const Sample& before = grid[k - 1];
@@ -150,6 +165,17 @@ std::vector<Crossing> findCrossings(SkySamples& samples, const SkyFunction& f, d
         }
     }
     return crossings;
+}
+
+Extreme highest(SkySamples& samples, const SkyFunction& f, double from, double to) {
+    const std::vector<Sample> grid = samplesOf(samples, f, from, to);
+    const auto top = std::max_element(grid.begin(), grid.end(),
+                                      [](const Sample& a, const Sample& b) { return a.value < b.value; });
+    const double a = top == grid.begin() ? top->t : std::prev(top)->t;
+    const double b = std::next(top) == grid.end() ? top->t : std::next(top)->t;
+    const auto g = [&](double t) { return -f.value(samples.at(t)); };
+    const Sample found = brentMinimum(g, a, b, Sample{top->t, -top->value}, false);
+    return Extreme{found.t, -found.value};
 }
 
 std::vector<Span> positiveSpans(SkySamples& samples, const SkyFunction& f, double from,

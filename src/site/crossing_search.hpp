@@ -41,6 +41,14 @@ struct CrossingSearch {
 std::vector<Crossing> findCrossings(SkySamples& samples, const SkyFunction& f, double from,
                                     double to);
 
+// The greatest value of f over [from, to] and when: the greatest sample,
+// refined to the second by Brent's search between its neighbours.
+struct Extreme {
+    double utSeconds;
+    double value;
+};
+Extreme highest(SkySamples& samples, const SkyFunction& f, double from, double to);
+
 // The spans of [from, to] where f is 0 or more, from its crossings.
 struct Span {
     double from;  // seconds of UT

@@ -119,6 +119,7 @@ SiteSky siteSkyAt(const Site& site, double utSeconds) {
     const Horizontal sun = horizontal(ri, di, geometric);
     sky.sunAltitude = sun.altitude;
     sky.sunAzimuth = sun.azimuth;
+    sky.sunElongation = eraSepp(towardsMars.p, const_cast<double*>(towardsSun.p)) * degreesPerRadian;
     return sky;
 }
 

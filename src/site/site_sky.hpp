@@ -24,6 +24,7 @@ struct SiteSky {
     double marsHourAngle = 0;          // degrees, -180..180, negative east of the meridian
     double sunAltitude = 0;            // degrees, geometric (no refraction), the centre
     double sunAzimuth = 0;             // degrees from north through east, 0..360
+    double sunElongation = 0;          // degrees between Mars and the Sun, from the site
 };
 
 // The sky over site at utSeconds (UT1 in seconds from 1970-01-01T00:00,

@@ -175,6 +175,45 @@ TEST(NightPlan, TimesAfterTheClocksGoBackCarryTheirOffset) {
               std::string::npos);
 }
 
+TEST(NightPlan, EmptyAnswersGiveTheirReasonAndItsFigure) {
+    struct Case {
+        const char* name;
+        SiteRequest request;
+        const char* reason;
+    };
+    SiteRequest lowLimit = requestFor(52.52, 13.405, 34, "Europe/Berlin", {2018, 7, 27});
+    lowLimit.minAltitude = 10;
+    const Case cases[] = {
+        // Mars at 1 degree from the Sun (the conjunction of 2026-01-09).
+        {"conjunction", requestFor(52.52, 13.405, 34, "Europe/Berlin", {2026, 1, 9}),
+         "  none this night: Mars stands 1.0 deg from the Sun (near conjunction), nearer than the "
+         "32.0 deg that Mars above --min-altitude 20.0 deg and the Sun below --sun-below -12.0 deg need\n"},
+        // At 89.99 N on 1 June the Sun circles 22 degrees up.
+        {"polar day", requestFor(89.99, 0, 0, "UTC", {2025, 6, 1}),
+         "  none this night: the Sun stays up (the polar day): its lowest altitude is 22.1 deg at "
+         "2025-06-01 12:00, above the horizon's -0.8 deg\n"},
+        {"white night", requestFor(60.17, 24.94, 10, "Europe/Helsinki", {2025, 6, 20}),
+         "  none this night: the Sun never sinks below --sun-below -12.0 deg (a white night): its "
+         "lowest altitude is -6.4 deg at 2025-06-21 01:22\n"},
+        // Mars 25 degrees south in a Berlin summer night.
+        {"Mars low", requestFor(52.52, 13.405, 34, "Europe/Berlin", {2018, 7, 27}),
+         "  none this night: Mars' highest altitude while the Sun is below -12.0 deg is 12.0 deg at "
+         "2018-07-28 01:16, under --min-altitude 20.0 deg\n"},
+        // Deimos stays 2 to 3 diameters out, but its elongations fall
+        // outside the window.
+        {"Deimos without elongation", requestFor(52.52, 13.405, 34, "Europe/Berlin", {2026, 10, 24}),
+         "  Deimos: no elongation in sight: no greatest elongation falls in the dark window; "
+         "farthest from the limb at 2026-10-25 05:34+01:00 local, 18.2\" (2.9 diameters)\n"},
+        {"no elongation at all", lowLimit,
+         "  Phobos: no elongation in sight: no greatest elongation falls in the dark window; "
+         "farthest from the limb at 2018-07-27 23:55 local, 20.0\" (0.8 diameters)\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = planText(c.request);
+        EXPECT_NE(text.find(c.reason), std::string::npos) << c.name << "\n" << text;
+    }
+}
+
 TEST(NightPlan, AShortWindowIsFound) {
     // Mauna Kea, 2042-09-01: Mars sinks through 20 degrees 78 s after the
     // Sun passes -12 (PyEphem, tests/data/site/short-window.txt).
