@@ -36,4 +36,22 @@ struct SiteSky {
 // is neglected. About 1 arcsecond for Mars and the Sun from 1900 to 2100.
 SiteSky siteSkyAt(const Site& site, double utSeconds);
 
+// What the sky of an instant needs of the Earth, which is the same for
+// every site: its heliocentric and barycentric position (au) and velocity
+// (au/day), ICRS, from eraEpv00, and the CIP's X, Y and the CIO locator s
+// (radians) from eraXys00b, at the TT of utSeconds. Nine tenths of the cost
+// of siteSkyAt.
+struct EarthState {
+    double heliocentricPosition[3];
+    double heliocentricVelocity[3];
+    double barycentricPosition[3];
+    double barycentricVelocity[3];
+    double x, y, s;
+};
+EarthState earthStateAt(double utSeconds);
+
+// siteSkyAt with the Earth's state given: siteSkyAt(site, t) is
+// siteSkyFrom(site, t, earthStateAt(t)).
+SiteSky siteSkyFrom(const Site& site, double utSeconds, const EarthState& earth);
+
 }  // namespace vantrill::site

@@ -7,7 +7,7 @@ const SiteSky& SkySamples::at(double utSeconds) {
     if (found != skies_.end()) {
         return found->second;
     }
-    return skies_.emplace(utSeconds, siteSkyAt(site_, utSeconds)).first->second;
+    return skies_.emplace(utSeconds, siteSkyFrom(site_, utSeconds, earth_.at(utSeconds))).first->second;
 }
 
 }  // namespace vantrill::site

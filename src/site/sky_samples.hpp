@@ -1,11 +1,12 @@
 // The site's sky kept per instant, so that every search over one night
-// shares one computation of the sky (one Earth position, one Mars) at each
-// instant it looks at.
+// shares one computation of the sky (one Mars, one Earth state from a
+// series fitted once a day) at each instant it looks at.
 #pragma once
 
 #include <cstddef>
 #include <map>
 
+#include "site/earth_track.hpp"
 #include "site/site.hpp"
 #include "site/site_sky.hpp"
 
@@ -18,8 +19,10 @@ public:
     const Site& site() const { return site_; }
 
     // The sky at utSeconds (UT seconds from 1970, fractions allowed):
-    // siteSkyAt, computed the first time an instant is asked for and kept
-    // for the later askings of the same instant.
+    // siteSkyFrom with the Earth's state from the samples' EarthTrack,
+    // computed the first time an instant is asked for and kept for the
+    // later askings of the same instant. Within a milliarcsecond of
+    // siteSkyAt.
     const SiteSky& at(double utSeconds);
 
     // How many instants have been computed.
@@ -27,6 +30,7 @@ public:
 
 private:
     Site site_;
+    EarthTrack earth_;
     std::map<double, SiteSky> skies_;
 };
 
