@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "precise/sky_model_names.hpp"
+
 #ifndef VANTRILL_VERSION
 #error "VANTRILL_VERSION must be defined by the build as the project version"
 #endif
@@ -14,7 +16,7 @@ constexpr std::string_view programName = "vantrill";
 constexpr std::string_view programVersion = VANTRILL_VERSION;
 
 constexpr std::string_view usageText =
-    R"(Usage: vantrill [-h | --help | --version]
+    R"(Usage: vantrill [--model classic|precise] | -h | --help | --version
 
 Vantrill shows Mars and its moons Phobos and Deimos as they look in a
 telescope at a chosen moment of Universal Time. After the usage agreement it
@@ -49,8 +51,12 @@ Environment:
                      NAME.txt and NAME.png
 
 Options:
-  -h, --help show this text and exit
-  --version  show the version and exit
+  --model classic  the program's own model of Mars and its moons (the default)
+  --model precise  the real sky: ERFA's Earth and Mars, the IAU rotation model
+                   of Mars and Lainey's theory of Phobos and Deimos; the
+                   window's title says so
+  -h, --help       show this text and exit
+  --version        show the version and exit
 )";
 
 void refuseArgument(std::string_view argument, std::ostream& err) {
@@ -58,14 +64,47 @@ void refuseArgument(std::string_view argument, std::ostream& err) {
         << programName << " --help'\n";
 }
 
+// Reads --model NAME or --model=NAME at argv[1] into options; the status
+// to end with when it is refused, none when the program is to run.
+std::optional<int> readModel(int argc, const char* const* argv, std::ostream& err,
+                             ProgramOptions& options) {
+    const std::string_view argument = argv[1];
+    std::optional<std::string_view> name;
+    int next = 2;
+    if (argument.starts_with("--model=")) {
+        name = argument.substr(std::string_view("--model=").size());
+    } else if (argc > 2) {
+        name = argv[2];
+        next = 3;
+    } else {
+        err << programName << ": --model needs a value (" << precise::skyModelChoices << ")\n";
+        return 2;
+    }
+    if (next < argc) {
+        refuseArgument(argv[next], err);
+        return 2;
+    }
+    const ephemeris::SkyModel* model = precise::skyModelNamed(*name);
+    if (model == nullptr) {
+        err << programName << ": --model: unknown model '" << *name << "' ("
+            << precise::skyModelChoices << ")\n";
+        return 2;
+    }
+    options.model = model;
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<int> handleCommandLine(int argc, const char* const* argv,
-                                     std::ostream& out, std::ostream& err) {
+std::optional<int> handleCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                     std::ostream& err, ProgramOptions& options) {
     if (argc <= 1) {
         return std::nullopt;
     }
     const std::string_view argument = argv[1];
+    if (argument == "--model" || argument.starts_with("--model=")) {
+        return readModel(argc, argv, err, options);
+    }
     const bool help = argument == "--help" || argument == "-h";
     if (!help && argument != "--version") {
         refuseArgument(argument, err);

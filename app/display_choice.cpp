@@ -87,10 +87,17 @@ std::unique_ptr<screen::Display> openScriptDisplay(std::optional<platform::Clock
         std::cout);
 }
 
-std::unique_ptr<screen::Display> openWindow([[maybe_unused]] std::optional<platform::ClockMoment> start) {
+// "Vantrill" for the classic model, with the model's name for another.
+std::string windowTitle(const ephemeris::SkyModel& model) {
+    const std::string title = "Vantrill";
+    return ephemeris::isClassic(model) ? title : title + " (" + std::string(model.name()) + " sky)";
+}
+
+std::unique_ptr<screen::Display> openWindow([[maybe_unused]] std::optional<platform::ClockMoment> start,
+                                            [[maybe_unused]] const ephemeris::SkyModel& model) {
 #if VANTRILL_HAS_WINDOW
     try {
-        return window::openWindowDisplay(start);
+        return window::openWindowDisplay(start, windowTitle(model));
     } catch (const window::WindowUnavailable& error) {
         refuse("no window can be opened (" + error.reason + "); " + std::string(headlessHint),
                DisplayChoiceExit::noWindow);
@@ -103,7 +110,7 @@ std::unique_ptr<screen::Display> openWindow([[maybe_unused]] std::optional<platf
 
 }  // namespace
 
-std::unique_ptr<screen::Display> openDisplay() {
+std::unique_ptr<screen::Display> openDisplay(const ephemeris::SkyModel& model) {
     const std::string choice = environmentValue(DisplayVariables::display).value_or("window");
     if (choice != "window" && choice != "script") {
         refuse(std::string(DisplayVariables::display) + "=\"" + choice +
@@ -114,7 +121,7 @@ std::unique_ptr<screen::Display> openDisplay() {
     if (choice == "script") {
         return openScriptDisplay(start);
     }
-    return openWindow(start);
+    return openWindow(start, model);
 }
 
 }  // namespace vantrill

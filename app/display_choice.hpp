@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "ephemeris/sky_model.hpp"
 #include "screen/display.hpp"
 
 namespace vantrill {
@@ -36,6 +37,7 @@ struct DisplayChoiceError {
 // Reads: the three variables above; for the script display, the whole of
 // standard input (at most script::ScriptLimits::scriptBytes), checked
 // before anything runs.
+// The window's title names the model when it is not the classic one.
 // Returns: the display, never null.
 // Throws: DisplayChoiceError
 //   exit status 2: VANTRILL_DISPLAY neither "window" nor "script"; a
@@ -46,6 +48,6 @@ struct DisplayChoiceError {
 //   exit status 1: no window can be opened (the message names the cause and
 //     how to run headless), or a build without the window display asked for
 //     it.
-std::unique_ptr<screen::Display> openDisplay();
+std::unique_ptr<screen::Display> openDisplay(const ephemeris::SkyModel& model);
 
 }  // namespace vantrill

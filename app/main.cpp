@@ -31,17 +31,19 @@ bool outputWritten() {
 
 int run(int argc, char** argv) {
     using namespace vantrill;
-    if (const auto status = driver::handleCommandLine(argc, argv, std::cout, std::cerr)) {
+    driver::ProgramOptions options;
+    if (const auto status = driver::handleCommandLine(argc, argv, std::cout, std::cerr, options)) {
         return outputWritten() ? *status : ExitStatus::outputFailed;
     }
     std::unique_ptr<screen::Display> display;
     try {
-        display = openDisplay();
+        display = openDisplay(*options.model);
     } catch (const DisplayChoiceError& error) {
         std::cerr << error.message << '\n';
         return error.exitStatus;
     }
     auto state = std::make_unique<driver::ProgramState>();
+    state->model = options.model;
     driver::runOnDisplay(*display, *state);
     return outputWritten() ? ExitStatus::success : ExitStatus::outputFailed;
 }

@@ -9,11 +9,13 @@
 #include <iostream>
 #include <new>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "table/command_line.hpp"
 #include "table/progress_line.hpp"
+#include "table/sky_warnings.hpp"
 #include "table/write_table.hpp"
 
 #ifndef VANTRILL_VERSION
@@ -44,6 +46,11 @@ void writeAction(const vantrill::table::CommandLine& line) {
         std::cout << programName << ' ' << VANTRILL_VERSION << '\n';
         break;
     case CommandLine::Action::run: {
+        for (const std::string& note : {line.request.site.zoneNotice, line.request.site.zoneNote}) {
+            if (!note.empty()) {
+                std::cerr << programName << ": " << note << '\n';
+            }
+        }
         std::optional<vantrill::table::ProgressLine> progress;
         vantrill::table::ProgressReport reached;
         if (showsProgress()) {
@@ -88,15 +95,17 @@ int main(int argc, char** argv) try {
                   << " --help'\n";
         return ExitStatus::badArguments;
     }
-    if (!line.request.site.zoneNote.empty()) {
-        std::cerr << programName << ": " << line.request.site.zoneNote << '\n';
-    }
     // The first write that fails ends the output at once: a full disk or a
     // closed standard output must not cost the rest of a long run. (A reader
     // that closes the pipe ends the program quietly through SIGPIPE.)
     // Standard error is untied from it, so that neither the progress line
     // nor the message about a failed write waits on standard output.
     std::cerr.tie(nullptr);
+    if (line.action == CommandLine::Action::run) {
+        for (const std::string& warning : vantrill::table::skyWarningsOf(line.request)) {
+            std::cerr << programName << ": warning: " << warning << '\n';
+        }
+    }
     std::cout.exceptions(std::ios::badbit | std::ios::failbit);
     errno = 0;
     try {

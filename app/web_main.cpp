@@ -28,7 +28,7 @@ int run() {
         try {
             start = platform::parseClockSetting(*setting);
         } catch (const platform::ClockSettingError& error) {
-            web::refuseStart("clock=" + *setting + ": " + error.what());
+            web::refuseStart("clock=" + platform::shownClockSetting(*setting) + ": " + error.what());
             return PageExit::badSetting;
         }
     }

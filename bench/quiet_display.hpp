@@ -10,7 +10,7 @@ class QuietDisplay final : public screen::Display {
 public:
     void present(const screen::Screen&) override {}
     screen::KeyEvent readKey(screen::KeyWait) override { return {}; }
-    text::ClockReading now() override { return {2003, 8, 27, 10, 0, 0}; }
+    timekeeping::ClockReading now() override { return {{2003, 8, 27, 10, 0, 0}, 0}; }
     void finish() override {}
 };
 

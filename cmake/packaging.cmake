@@ -37,7 +37,37 @@ Copyright: the Vantrill developers
 License: the terms of Vantrill's usage agreement, the file LICENSE of its
 source, whose text follows.
 
-${vantrill_license}")
+${vantrill_license}
+
+The precise model's moons use the figures of V. Lainey's ephemerides of the
+Martian satellites, MarsSat V1.0 (V. Lainey, V. Dehant, M. Paetzold, First
+numerical ephemerides of the Martian moons, Astronomy & Astrophysics 465,
+1075-1084, 2007), as published by their author with his subroutine
+MarsSatV1_0 and arranged by Johannes Gajdosik in src/core/planetsephems/
+marssat.c of the Stellarium planetarium. Vantrill takes only the figures
+and evaluates them with its own code. The arrangement's notice, which covers
+Gajdosik's compilation and not Lainey's work:
+
+  Copyright (c) 2006 Johannes Gajdosik
+
+  Permission is hereby granted, free of charge, to any person obtaining a
+  copy of this software and associated documentation files (the \"Software\"),
+  to deal in the Software without restriction, including without limitation
+  the rights to use, copy, modify, merge, publish, distribute, sublicense,
+  and/or sell copies of the Software, and to permit persons to whom the
+  Software is furnished to do so, subject to the following conditions:
+
+  The above copyright notice and this permission notice shall be included
+  in all copies or substantial portions of the Software.
+
+  THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR
+  IMPLIED, INCLUDING BUT NOT LIMITED TO THE WARRANTIES OF MERCHANTABILITY,
+  FITNESS FOR A PARTICULAR PURPOSE AND NONINFRINGEMENT. IN NO EVENT SHALL THE
+  AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR ANY CLAIM, DAMAGES OR OTHER
+  LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING FROM,
+  OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE
+  SOFTWARE.
+")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vantrill)
 

@@ -29,7 +29,7 @@ public:
         return screen::KeyEvent{screen::KeyEvent::Kind::quit, {}};
     }
 
-    text::ClockReading now() override { return {2003, 8, 27, 10, 0, 0}; }
+    timekeeping::ClockReading now() override { return {{2003, 8, 27, 10, 0, 0}, 0}; }
 
     void finish() override {}
 

@@ -4,7 +4,8 @@
 # xdotool (27 August 2003, 12:40, eyepiece 40), the window is made full
 # screen with F11, animation is switched on with an increment of 0 hours
 # and 1 minute, and after the first steps the process's user and system
-# time (/proc/PID/stat, all threads) is read over ten seconds.
+# time (/proc/PID/stat, all threads) is read over ten seconds, and the X
+# server's beside it (it does the window's share of the drawing).
 #
 #   scripts/measure-animation-cpu.sh PROGRAM [WxH]
 #
@@ -43,16 +44,19 @@ kill -0 "$program_pid" 2>/dev/null || { echo "measure-animation-cpu: the program
 size=$(window_size "$window")
 
 ticks_before=$(cpu_ticks "$program_pid")
+server_before=$(cpu_ticks "$xvfb_pid")
 start=$(date +%s.%N)
 sleep "$measure_seconds"
 ticks_after=$(cpu_ticks "$program_pid")
+server_after=$(cpu_ticks "$xvfb_pid")
 end=$(date +%s.%N)
 
-awk -v ticks=$((ticks_after - ticks_before)) -v hz="$(getconf CLK_TCK)" -v size="$size" \
-    -v start="$start" -v end="$end" 'BEGIN {
+awk -v ticks=$((ticks_after - ticks_before)) -v server=$((server_after - server_before)) \
+    -v hz="$(getconf CLK_TCK)" -v size="$size" -v start="$start" -v end="$end" 'BEGIN {
         seconds = end - start
         printf "window %s, animating: %.2f s of CPU in %.2f s = %.1f %% of one core\n", size,
                ticks / hz, seconds, 100 * ticks / hz / seconds
+        printf "with the X server: %.1f %% of one core\n", 100 * (ticks + server) / hz / seconds
     }'
 
 xdotool key q

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package in its own build directory, installs it with
-# dpkg, runs the installed program (its version, and headless sessions with
-# the script display), and removes the package again, so that the machine is
-# left as it was. Needs root or sudo for dpkg, and the Debian packages
-# dpkg-dev (dpkg-shlibdeps) and file, which CPack uses to find the package's
-# dependencies.
+# Makes the Debian package with scripts/package.sh, as a user would, in its
+# own build directory, installs that file with apt as the README says, runs
+# both installed programs (their versions, a table, and a headless session
+# with the script display), and removes the package again, so that the
+# machine is left as it was. Needs root or sudo.
 #   scripts/package-check.sh [BUILD_DIR]     (default: build/package)
 set -euo pipefail
 
@@ -17,8 +16,8 @@ fail() {
     exit 1
 }
 
-for tool in cmake cpack dpkg dpkg-deb dpkg-shlibdeps file; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (dpkg-shlibdeps is in dpkg-dev)"
+for tool in dpkg dpkg-deb apt-get; do
+    command -v "$tool" >/dev/null || fail "$tool is missing"
 done
 if [ "$(id -u)" -eq 0 ]; then
     as_root=()
@@ -31,15 +30,9 @@ if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok ins
     fail "the $package package is installed already; remove it first (dpkg -r $package)"
 fi
 
-echo "package-check: building the package in $build"
-cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVANTRILL_BUILD_TESTS=OFF \
-    -DVANTRILL_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
-rm -f "$build"/"$package"_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
-debs=("$build"/"$package"_*.deb)
-[ -f "${debs[0]}" ] || fail "cpack made no package in $build"
-deb=${debs[0]}
+echo "package-check: making the package in $build"
+deb=$("$repo/scripts/package.sh" "$build" | tail -n 1)
+[ -f "$deb" ] || fail "scripts/package.sh made no package in $build"
 echo "package-check: made $(basename "$deb")"
 
 version=$(dpkg-deb --field "$deb" Version)
@@ -51,7 +44,7 @@ case "$depends" in
 esac
 [ "$(dpkg-deb --field "$deb" Section)" = science ] || fail "the package's section is not science"
 contents=$(dpkg-deb --contents "$deb")
-for file in ./usr/bin/vantrill ./usr/share/applications/vantrill.desktop \
+for file in ./usr/bin/vantrill ./usr/bin/vantrill-table ./usr/share/applications/vantrill.desktop \
     ./usr/share/icons/hicolor/scalable/apps/vantrill.svg \
     ./usr/share/icons/hicolor/16x16/apps/vantrill.png \
     ./usr/share/icons/hicolor/256x256/apps/vantrill.png \
@@ -71,7 +64,7 @@ remove_package() {
 }
 trap remove_package EXIT
 
-"${as_root[@]}" dpkg -i "$deb" >/dev/null
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
 installed=true
 echo "package-check: installed the package"
 program=/usr/bin/vantrill
@@ -85,6 +78,13 @@ run_installed() {
 reported=$(run_installed "$program" --version) || fail "vantrill --version failed"
 [ "$reported" = "vantrill $version" ] ||
     fail "vantrill --version says '$reported', the package is version $version"
+reported=$(run_installed /usr/bin/vantrill-table --version) || fail "vantrill-table --version failed"
+[ "$reported" = "vantrill-table $version" ] ||
+    fail "vantrill-table --version says '$reported', the package is version $version"
+# A table of the installed tool: the panel's figures of 2003-08-27 12:40 UT.
+table=$(run_installed /usr/bin/vantrill-table --from 2003-08-27T12:40 --to 2003-08-27T12:40) ||
+    fail "vantrill-table's table failed"
+grep -q "^2003-08-27T12:40 " <<<"$table" || fail "vantrill-table's row is missing: $table"
 
 # A headless session: the key that ends the usage agreement, then the script
 # is used up at the first date entry and the program ends as with q. The last

@@ -1,7 +1,8 @@
 #!/bin/sh
-# Makes the README's screenshot of the browser page again
-# (docs/screenshots/browser.png), taken from headless Chromium: builds the
-# page (scripts/web.sh --build-only), serves it on the loopback and runs
+# Makes the README's screenshots of the browser page again
+# (docs/screenshots/browser.png, phone.png, planner.png and night-mode.png),
+# taken from headless Chromium: builds the page (scripts/web.sh
+# --build-only), serves it on the loopback and runs
 # tests/web/browser_screenshot.mjs.
 #
 #   scripts/web-screenshot.sh
@@ -11,5 +12,5 @@ cd "$(dirname "$0")/.."
 . tests/web/page_server.sh
 
 serve_built_page web-screenshot
-run_page_script tests/web/browser_screenshot.mjs OUTPUT="$(pwd)/docs/screenshots/browser.png"
-echo "wrote docs/screenshots/browser.png"
+run_page_script tests/web/browser_screenshot.mjs OUTPUT_DIR="$(pwd)/docs/screenshots"
+echo "wrote docs/screenshots/browser.png, phone.png, planner.png and night-mode.png"

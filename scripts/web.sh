@@ -28,7 +28,9 @@ if [ -d /usr/share/nodejs ]; then
     NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
     export NODE_PATH
 fi
+scripts/web-erfa-source.sh build/web/erfa-source
 emcmake cmake -S . -B build/web -DVANTRILL_BUILD_WINDOW=OFF -DVANTRILL_BUILD_TESTS=OFF \
+    -DVANTRILL_ERFA_SOURCE_DIR="$(pwd)/build/web/erfa-source" \
     -DVANTRILL_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build/web -j 4 --target vantrill-page
 [ "$build_only" -eq 1 ] && exit 0

@@ -7,7 +7,7 @@ endif()
 add_executable(app_tests app/command_line_test.cpp ${PROJECT_SOURCE_DIR}/app/command_line.cpp)
 target_include_directories(app_tests PRIVATE ${PROJECT_SOURCE_DIR}/app)
 target_compile_definitions(app_tests PRIVATE VANTRILL_VERSION="${PROJECT_VERSION}")
-target_link_libraries(app_tests PRIVATE GTest::gtest GTest::gtest_main)
+target_link_libraries(app_tests PRIVATE vantrill_precise GTest::gtest GTest::gtest_main)
 gtest_discover_tests(app_tests DISCOVERY_TIMEOUT 60)
 
 # The program answers --version with status 0 and the project's version.

@@ -9,8 +9,9 @@
 
 namespace vantrill::driver {
 
-// Fills every field from one reading of the console's clock. The local time
-// is taken as it is: nothing converts it to Universal Time.
+// Fills every field from one reading of the console's clock, which keeps
+// Universal Time: the date and the time to the minute, as the clock's texts
+// show them (the seconds rounded first, so that 12:40:59.7 reads 12:41).
 void observationFromClock(screen::Console& console, timekeeping::Observation& observation);
 
 // The introduction screen, the five entries offering the moment in force,

@@ -22,7 +22,7 @@ struct ClockFollowing {
 };
 
 // The minute of the wall clock, as its time text shows it.
-float clockMinute(screen::Console& console) { return static_cast<float>(console.clockReading().minute); }
+float clockMinute(screen::Console& console) { return static_cast<float>(console.clockReading().time.minute); }
 
 // The key of a command letter, as typed in capitals.
 constexpr screen::KeyPress command(char letter) {

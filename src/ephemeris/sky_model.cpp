@@ -8,6 +8,8 @@ class ClassicSkyModel final : public SkyModel {
 public:
     std::string_view name() const override { return "classic"; }
 
+    std::string_view description() const override { return "the model of Vantrill's panel"; }
+
     Sky computeSky(const timekeeping::Observation& observation) const override {
         return ephemeris::computeSky(observation);
     }

@@ -19,6 +19,9 @@ public:
     // The model's name as the outputs and the --model option spell it.
     virtual std::string_view name() const = 0;
 
+    // What the model is, in a few words, for the captions of the outputs.
+    virtual std::string_view description() const = 0;
+
     // The sky at the observation's moment (UT), every field the picture,
     // the panel and the tables read written.
     virtual Sky computeSky(const timekeeping::Observation& observation) const = 0;
@@ -30,5 +33,8 @@ public:
 
 // The classic model: computeSky and computeMoonStates of this folder.
 const SkyModel& classicSkyModel();
+
+// Whether model is the classic one, whose outputs name no model.
+inline bool isClassic(const SkyModel& model) { return &model == &classicSkyModel(); }
 
 }  // namespace vantrill::ephemeris

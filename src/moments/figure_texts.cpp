@@ -1,9 +1,7 @@
 #include "moments/figure_texts.hpp"
 
-#include <array>
-#include <cassert>
 
-#include "text/double_digits.hpp"
+#include "text/fixed_decimal.hpp"
 #include "text/number_format.hpp"
 #include "view/panel_figures.hpp"
 
@@ -24,14 +22,10 @@ std::string pictureText(std::string_view picture, double value) {
     return withoutLeadingBlanks(text::formatPicture(picture, value));
 }
 
-// Four decimals, correctly rounded (an exact tie to even, as printf does);
-// the largest single takes 44 characters. The distance is positive.
+// Four decimals, correctly rounded (an exact tie to even, as printf does).
 std::string distanceText(float distance) {
     constexpr int decimals = 4;
-    std::array<char, 64> text;
-    const auto written = text::fixedDigits(text, static_cast<double>(distance), decimals);
-    assert(written);
-    return std::string(*written);
+    return text::fixedDecimal(static_cast<double>(distance), decimals);
 }
 
 }  // namespace

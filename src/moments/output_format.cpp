@@ -6,4 +6,11 @@ const char* moonName(Moon moon) { return moon == Moon::phobos ? "Phobos" : "Deim
 
 const char* sideName(Side side) { return side == Side::east ? "east" : "west"; }
 
+std::string modelCaption(const ephemeris::SkyModel& model) {
+    if (ephemeris::isClassic(model)) {
+        return "";
+    }
+    return ", " + std::string(model.name()) + " sky";
+}
+
 }  // namespace vantrill::moments

@@ -2,6 +2,8 @@
 // their sides.
 #pragma once
 
+#include <string>
+
 #include "moments/elongation_search.hpp"
 #include "moments/moment_positions.hpp"
 
@@ -17,5 +19,9 @@ enum class OutputFormat {
 // Names as the outputs write them: "Phobos", "Deimos"; "east", "west".
 const char* moonName(Moon moon);
 const char* sideName(Side side);
+
+// What a chart's title adds for its model: nothing for the classic one,
+// whose charts stay as they were, else ", precise sky".
+std::string modelCaption(const ephemeris::SkyModel& model);
 
 }  // namespace vantrill::moments

@@ -1,25 +1,16 @@
 #include "moments/table_columns.hpp"
 
-#include <cassert>
-#include <charconv>
 #include <utility>
 
 #include "moments/elongation_kind.hpp"
 #include "moments/figure_texts.hpp"
 #include "moments/output_format.hpp"
+#include "numeric/float_chars.hpp"
 #include "view/panel_figures.hpp"
 
 namespace vantrill::moments {
 
 namespace {
-
-template <typename Value>
-std::string shortestText(Value value) {
-    std::array<char, 32> text;
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-    assert(result.ec == std::errc{});
-    return std::string(text.data(), result.ptr);
-}
 
 std::string unroundedLimbDistance(const ephemeris::MoonPosition& moon,
                                   const ephemeris::MarsEphemeris& mars) {
@@ -28,9 +19,9 @@ std::string unroundedLimbDistance(const ephemeris::MoonPosition& moon,
 
 }  // namespace
 
-std::string valueText(float value) { return shortestText(value); }
+std::string valueText(float value) { return numeric::shortestText(value); }
 
-std::string valueText(double value) { return shortestText(value); }
+std::string valueText(double value) { return numeric::shortestText(value); }
 
 RowFields rowFieldsOf(const MomentPositions& positions, bool withSeconds) {
     const ephemeris::Sky& sky = positions.sky;

@@ -1,13 +1,13 @@
 #include "night/empty_night.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 #include "ephemeris/body_constants.hpp"
 #include "moments/moment_positions.hpp"
 #include "moments/output_format.hpp"
 #include "site/night.hpp"
 #include "site/sky_events.hpp"
+#include "text/fixed_decimal.hpp"
 #include "time/civil_time.hpp"
 
 namespace vantrill::night {
@@ -15,12 +15,6 @@ namespace vantrill::night {
 namespace {
 
 using timekeeping::CivilLimits;
-
-std::string fixed(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
 
 std::int64_t nearestMinute(double utSeconds) {
     const double minute = double(CivilLimits::secondsPerMinute);
@@ -80,30 +74,30 @@ EmptyNightFigures emptyNightFigures(const ephemeris::SkyModel& model, site::SkyS
 
 std::string noWindowReason(const EmptyNightFigures& figures, const SiteRequest& request,
                            bool hasNight, const std::function<std::string(std::int64_t)>& localText) {
-    const std::string lowest = fixed(figures.lowestSun.value, 1) + " deg at " +
+    const std::string lowest = text::fixedDecimal(figures.lowestSun.value, 1) + " deg at " +
                                localText(nearestMinute(figures.lowestSun.utSeconds));
     if (!hasNight) {
         return "the Sun stays up (the polar day): its lowest altitude is " + lowest +
-               ", above the horizon's " + fixed(site::EventAltitudes::sunriseSunset, 1) + " deg";
+               ", above the horizon's " + text::fixedDecimal(site::EventAltitudes::sunriseSunset, 1) + " deg";
     }
     if (figures.lowestSun.value >= request.sunBelow) {
-        return "the Sun never sinks below --sun-below " + fixed(request.sunBelow, 1) +
+        return "the Sun never sinks below --sun-below " + text::fixedDecimal(request.sunBelow, 1) +
                " deg (a white night): its lowest altitude is " + lowest;
     }
     const double apart = request.minAltitude - request.sunBelow;
     if (figures.sunElongation < apart) {
-        return "Mars stands " + fixed(figures.sunElongation, 1) +
-               " deg from the Sun (near conjunction), nearer than the " + fixed(apart, 1) +
-               " deg that Mars above --min-altitude " + fixed(request.minAltitude, 1) +
-               " deg and the Sun below --sun-below " + fixed(request.sunBelow, 1) + " deg need";
+        return "Mars stands " + text::fixedDecimal(figures.sunElongation, 1) +
+               " deg from the Sun (near conjunction), nearer than the " + text::fixedDecimal(apart, 1) +
+               " deg that Mars above --min-altitude " + text::fixedDecimal(request.minAltitude, 1) +
+               " deg and the Sun below --sun-below " + text::fixedDecimal(request.sunBelow, 1) + " deg need";
     }
     if (!figures.marsHighestInDark) {
-        return "the sky is never darker than --sun-below " + fixed(request.sunBelow, 1) + " deg";
+        return "the sky is never darker than --sun-below " + text::fixedDecimal(request.sunBelow, 1) + " deg";
     }
-    return "Mars' highest altitude while the Sun is below " + fixed(request.sunBelow, 1) + " deg is " +
-           fixed(figures.marsHighestInDark->value, 1) + " deg at " +
+    return "Mars' highest altitude while the Sun is below " + text::fixedDecimal(request.sunBelow, 1) + " deg is " +
+           text::fixedDecimal(figures.marsHighestInDark->value, 1) + " deg at " +
            localText(nearestMinute(figures.marsHighestInDark->utSeconds)) +
-           ", under --min-altitude " + fixed(request.minAltitude, 1) + " deg";
+           ", under --min-altitude " + text::fixedDecimal(request.minAltitude, 1) + " deg";
 }
 
 std::string noBestReason(const EmptyNightFigures& figures, moments::Moon moon,
@@ -115,7 +109,7 @@ std::string noBestReason(const EmptyNightFigures& figures, moments::Moon moon,
                              : "no greatest elongation falls in the dark window";
     if (const auto& peak = figures.farthest[index]) {
         reason += "; farthest from the limb at " + localText(static_cast<std::int64_t>(peak->utSeconds)) +
-                  " local, " + fixed(peak->arcseconds, 1) + "\" (" + fixed(peak->diameters, 1) +
+                  " local, " + text::fixedDecimal(peak->arcseconds, 1) + "\" (" + text::fixedDecimal(peak->diameters, 1) +
                   " diameters)";
     }
     return reason;

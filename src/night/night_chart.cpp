@@ -11,11 +11,13 @@
 #include "moments/moment_positions.hpp"
 #include "night/night_plan.hpp"
 #include "night/site_columns.hpp"
+#include "night/sky_shade.hpp"
 #include "time/civil_time.hpp"
 #include "site/moment_text.hpp"
 #include "site/night.hpp"
 #include "site/site_sky.hpp"
 #include "site/sky_events.hpp"
+#include "text/fixed_decimal.hpp"
 #include "text/label_placement.hpp"
 
 namespace vantrill::night {
@@ -62,11 +64,7 @@ constexpr const char* nightStyle =
     ".limit{stroke:#2f9e44;stroke-width:1.2;stroke-dasharray:4 3}"
     ".horizon{stroke:#333;stroke-width:1}";
 
-std::string number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
+std::string number(double value) { return text::fixedDecimal(value, 1); }
 
 struct Sample {
     std::int64_t ut;
@@ -103,14 +101,6 @@ std::vector<Sample> samplesOf(const ephemeris::SkyModel& model, const site::Span
     return samples;
 }
 
-const char* skyClass(double sunAltitude, double sunBelow) {
-    if (sunAltitude > site::EventAltitudes::sunriseSunset) return "day";
-    if (sunAltitude > site::EventAltitudes::civilTwilight) return "civil";
-    if (sunAltitude > sunBelow) return "nautical";
-    if (sunAltitude > site::EventAltitudes::astronomicalTwilight) return "astronomical";
-    return "night";
-}
-
 const char* segmentClass(const ephemeris::MoonState& state) {
     if (!isVisible(state)) return " hidden";
     if (state.transit) return " transit";
@@ -139,8 +129,8 @@ public:
     void background(const std::vector<Sample>& samples, double bottom) {
         std::size_t start = 0;
         for (std::size_t i = 1; i <= samples.size(); ++i) {
-            const char* kind = skyClass(samples[start].sunAltitude, request_.sunBelow);
-            if (i < samples.size() && skyClass(samples[i].sunAltitude, request_.sunBelow) == std::string_view(kind)) {
+            const char* kind = skyShadeOf(samples[start].sunAltitude, request_.sunBelow);
+            if (i < samples.size() && skyShadeOf(samples[i].sunAltitude, request_.sunBelow) == std::string_view(kind)) {
                 continue;
             }
             const double y0 = yOf(double(samples[start].ut));
@@ -319,7 +309,8 @@ void writeNightChart(const ephemeris::SkyModel& model, const site::Span& span,
                   std::fabs(site.latitude), site.latitude < 0 ? "S" : "N", std::fabs(site.longitude),
                   site.longitude < 0 ? "W" : "E", request.zone->name().c_str(),
                   period.abbreviation.c_str());
-    out << "<text class=\"title\" x=\"10\" y=\"24\">" << title << "</text>\n"
+    out << "<text class=\"title\" x=\"10\" y=\"24\">" << title << moments::modelCaption(model)
+        << "</text>\n"
         << "<text x=\"10\" y=\"46\">East is to the right, as in the telescope; the band is Mars' disc."
            " Green bar: dark window (Mars above " << number(request.minAltitude)
         << "\u00b0, Sun below " << number(request.sunBelow) << "\u00b0).</text>\n"

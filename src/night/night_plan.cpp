@@ -10,22 +10,21 @@
 #include "site/moment_text.hpp"
 #include "site/night.hpp"
 #include "site/site_sky.hpp"
+#include "text/fixed_decimal.hpp"
+#include "text/json_text.hpp"
 
 namespace vantrill::night {
 
 namespace {
 
 using timekeeping::CivilLimits;
+using text::fixedDecimal;
+using text::jsonFigure;
+using text::jsonString;
 
 std::int64_t nearestMinute(double utSeconds) {
     const double minute = double(CivilLimits::secondsPerMinute);
     return static_cast<std::int64_t>(std::llround(utSeconds / minute)) * CivilLimits::secondsPerMinute;
-}
-
-std::string fixed(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
 }
 
 // The local times of the text plan: "2026-10-25 02:24", with the offset
@@ -79,29 +78,9 @@ std::string dateText(const timekeeping::CivilTime& date) {
 }
 
 std::string siteText(const site::Site& s) {
-    return fixed(std::fabs(s.latitude), 4) + (s.latitude < 0 ? " S, " : " N, ") +
-           fixed(std::fabs(s.longitude), 4) + (s.longitude < 0 ? " W, " : " E, ") +
-           fixed(s.height, 0) + " m";
-}
-
-// A panel figure as a json number, or as a string when it overflowed.
-std::string jsonFigure(const std::string& text) {
-    char* end = nullptr;
-    std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size() ? text : "\"" + text + "\"";
-}
-
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-        }
-        if (static_cast<unsigned char>(c) >= 0x20) {
-            out += c;
-        }
-    }
-    return out + "\"";
+    return fixedDecimal(std::fabs(s.latitude), 4) + (s.latitude < 0 ? " S, " : " N, ") +
+           fixedDecimal(std::fabs(s.longitude), 4) + (s.longitude < 0 ? " W, " : " E, ") +
+           fixedDecimal(s.height, 0) + " m";
 }
 
 struct ElongationTexts {
@@ -115,9 +94,9 @@ ElongationTexts textsOf(const SeenElongation& seen, const TextClock& clock) {
     const std::int64_t ut = e.positions.moment.seconds;
     return ElongationTexts{moments::moonName(e.moon), clock.local(ut), utText(ut),
                            secondsLocalText(ut, clock.zone), secondsUtText(ut), moments::sideName(e.side), figures.positionAngle, figures.separation,
-                           figures.limbDistance, fixed(seen.limbDistance, 1),
-                           fixed(seen.marsAltitude, 1), fixed(seen.marsAzimuth, 1),
-                           fixed(seen.sunAltitude, 1),
+                           figures.limbDistance, fixedDecimal(seen.limbDistance, 1),
+                           fixedDecimal(seen.marsAltitude, 1), fixedDecimal(seen.marsAzimuth, 1),
+                           fixedDecimal(seen.sunAltitude, 1),
                            std::string(ephemeris::moonStateText(seen.state))};
 }
 
@@ -129,7 +108,8 @@ void writeText(const NightPlan& plan, const SiteRequest& request, std::ostream& 
     const int width = clock.width(plan.searched);
     out << "Night of " << dateText(*request.night) << " at " << siteText(*request.site)
         << "\nTimes local to " << zone.name() << " (" << period.abbreviation << ", "
-        << site::formatOffset(period.offsetSeconds) << " at noon) and in UT\n\n";
+        << site::formatOffset(period.offsetSeconds) << " at noon) and in UT\n"
+        << "Sky model: " << plan.model->name() << " (" << plan.model->description() << ")\n\n";
     if (!plan.night) {
         out << "No night: the Sun stays up from noon to noon (the polar day).\n";
     }
@@ -143,8 +123,8 @@ void writeText(const NightPlan& plan, const SiteRequest& request, std::ostream& 
                       clock.local(ut).c_str(), utText(ut).c_str());
         out << line;
     }
-    out << "\nDark window (Mars above " << fixed(request.minAltitude, 1) << " deg, the Sun below "
-        << fixed(request.sunBelow, 1) << " deg):\n";
+    out << "\nDark window (Mars above " << fixedDecimal(request.minAltitude, 1) << " deg, the Sun below "
+        << fixedDecimal(request.sunBelow, 1) << " deg):\n";
     const auto localOf = [&clock](std::int64_t ut) { return clock.local(ut); };
     if (plan.windows.empty()) {
         out << "  none this night: "
@@ -196,10 +176,13 @@ void writeText(const NightPlan& plan, const SiteRequest& request, std::ostream& 
 void writeCsv(const NightPlan& plan, const SiteRequest& request, std::ostream& out) {
     const site::TimeZone& zone = *request.zone;
     out << "item,moon,local,ut,side,position_angle_deg,separation_arcsec,limb_distance_diam,"
-           "limb_distance_arcsec,mars_altitude_deg,mars_azimuth_deg,sun_altitude_deg,state,best\n";
+           "limb_distance_arcsec,mars_altitude_deg,mars_azimuth_deg,sun_altitude_deg,state,best,"
+           "model\n";
+    const std::string model(plan.model->name());
     const auto moment = [&](const std::string& item, double utSeconds) {
         const std::int64_t ut = nearestSecond(utSeconds);
-        out << item << ",," << secondsLocalText(ut, zone) << "," << secondsUtText(ut) << ",,,,,,,,,,\n";
+        out << item << ",," << secondsLocalText(ut, zone) << "," << secondsUtText(ut) << ",,,,,,,,,,"
+            << model << "\n";
     };
     for (const site::SkyEvent& event : plan.events) {
         moment(std::string(site::skyEventKey(event.kind)), event.utSeconds);
@@ -214,36 +197,38 @@ void writeCsv(const NightPlan& plan, const SiteRequest& request, std::ostream& o
         out << "elongation," << t.moon << "," << t.programLocal << "," << t.programUt << "," << t.side
             << "," << t.positionAngle << "," << t.separation << "," << t.limbDiameters << ","
             << t.limbArcseconds << "," << t.marsAltitude << "," << t.marsAzimuth << ","
-            << t.sunAltitude << "," << t.state << "," << (best ? "best" : "") << "\n";
+            << t.sunAltitude << "," << t.state << "," << (best ? "best" : "") << "," << model
+            << "\n";
     }
 }
 
 std::string jsonMoment(double utSeconds, const site::TimeZone& zone) {
     const std::int64_t ut = nearestSecond(utSeconds);
-    return "{\"local\":" + quoted(secondsLocalText(ut, zone)) + ",\"ut\":" +
-           quoted(secondsUtText(ut)) + "}";
+    return "{\"local\":" + jsonString(secondsLocalText(ut, zone)) + ",\"ut\":" +
+           jsonString(secondsUtText(ut)) + "}";
 }
 
 std::string jsonElongation(const SeenElongation& seen, const site::TimeZone& zone) {
     const ElongationTexts t = textsOf(seen, TextClock{zone, 0, true});
-    return "{\"moon\":" + quoted(t.moon) + ",\"local\":" + quoted(t.programLocal) +
-           ",\"ut\":" + quoted(t.programUt) + ",\"side\":" + quoted(t.side) +
+    return "{\"moon\":" + jsonString(t.moon) + ",\"local\":" + jsonString(t.programLocal) +
+           ",\"ut\":" + jsonString(t.programUt) + ",\"side\":" + jsonString(t.side) +
            ",\"position_angle_deg\":" + jsonFigure(t.positionAngle) +
            ",\"separation_arcsec\":" + jsonFigure(t.separation) +
            ",\"limb_distance_diam\":" + jsonFigure(t.limbDiameters) +
            ",\"limb_distance_arcsec\":" + t.limbArcseconds + ",\"mars_altitude_deg\":" +
            t.marsAltitude + ",\"mars_azimuth_deg\":" + t.marsAzimuth +
-           ",\"sun_altitude_deg\":" + t.sunAltitude + ",\"state\":" + quoted(t.state) + "}";
+           ",\"sun_altitude_deg\":" + t.sunAltitude + ",\"state\":" + jsonString(t.state) + "}";
 }
 
 void writeJson(const NightPlan& plan, const SiteRequest& request, std::ostream& out) {
     const site::TimeZone& zone = *request.zone;
     const site::Site& s = *request.site;
-    out << "{\"night_of\":" << quoted(dateText(*request.night)) << ",\n\"site\":{\"latitude_deg\":"
-        << fixed(s.latitude, 4) << ",\"longitude_deg\":" << fixed(s.longitude, 4)
-        << ",\"height_m\":" << fixed(s.height, 0) << "},\"zone\":" << quoted(zone.name())
-        << ",\"min_altitude_deg\":" << fixed(request.minAltitude, 1)
-        << ",\"sun_below_deg\":" << fixed(request.sunBelow, 1) << ",\n\"night\":";
+    out << "{\"night_of\":" << jsonString(dateText(*request.night))
+        << ",\"model\":" << jsonString(plan.model->name()) << ",\n\"site\":{\"latitude_deg\":"
+        << fixedDecimal(s.latitude, 4) << ",\"longitude_deg\":" << fixedDecimal(s.longitude, 4)
+        << ",\"height_m\":" << fixedDecimal(s.height, 0) << "},\"zone\":" << jsonString(zone.name())
+        << ",\"min_altitude_deg\":" << fixedDecimal(request.minAltitude, 1)
+        << ",\"sun_below_deg\":" << fixedDecimal(request.sunBelow, 1) << ",\n\"night\":";
     if (plan.night) {
         out << "{\"from\":" << jsonMoment(plan.night->from, zone)
             << ",\"to\":" << jsonMoment(plan.night->to, zone) << "}";
@@ -254,9 +239,9 @@ void writeJson(const NightPlan& plan, const SiteRequest& request, std::ostream& 
     const char* separator = "\n";
     for (const site::SkyEvent& event : plan.events) {
         const std::int64_t ut = nearestSecond(event.utSeconds);
-        out << separator << "{\"event\":" << quoted(site::skyEventKey(event.kind))
-            << ",\"local\":" << quoted(secondsLocalText(ut, zone)) << ",\"ut\":"
-            << quoted(secondsUtText(ut)) << "}";
+        out << separator << "{\"event\":" << jsonString(site::skyEventKey(event.kind))
+            << ",\"local\":" << jsonString(secondsLocalText(ut, zone)) << ",\"ut\":"
+            << jsonString(secondsUtText(ut)) << "}";
         separator = ",\n";
     }
     out << "],\n\"dark_windows\":[";
@@ -311,6 +296,7 @@ NightPlan planNight(const ephemeris::SkyModel& model, const SiteRequest& request
                     moments::ElongationKind kind) {
     site::SkySamples samples(*request.site);
     NightPlan plan;
+    plan.model = &model;
     plan.searched = nightSearchSpan(request);
     plan.night = site::nightWithin(samples, plan.searched.from, plan.searched.to);
     plan.events = site::findSkyEvents(samples, plan.searched.from, plan.searched.to);
@@ -332,20 +318,7 @@ NightPlan planNight(const ephemeris::SkyModel& model, const SiteRequest& request
             plan.elongations.push_back(seenElongation(elongation, samples));
         });
     }
-    std::array<double, 2> bestScore{};
-    for (std::size_t i = 0; i < plan.elongations.size(); ++i) {
-        const SeenElongation& seen = plan.elongations[i];
-        if (!isVisible(seen.state)) {
-            continue;
-        }
-        constexpr double radiansPerDegree = 3.141592653589793 / 180;
-        const double score = seen.limbDistance * std::sin(seen.marsAltitude * radiansPerDegree);
-        const auto moon = static_cast<std::size_t>(seen.elongation.moon);
-        if (!plan.best[moon] || score > bestScore[moon]) {
-            plan.best[moon] = i;
-            bestScore[moon] = score;
-        }
-    }
+    plan.best = bestMoments(plan.elongations);
     const std::array<bool, 2> withoutBest{!plan.best[0], !plan.best[1]};
     plan.why = emptyNightFigures(model, samples, request, plan.searched, plan.night, plan.windows,
                                  withoutBest);
@@ -354,6 +327,25 @@ NightPlan planNight(const ephemeris::SkyModel& model, const SiteRequest& request
         plan.why.elongationsHidden[moon] = withoutBest[moon];
     }
     return plan;
+}
+
+std::array<std::optional<std::size_t>, 2> bestMoments(const std::vector<SeenElongation>& elongations) {
+    std::array<std::optional<std::size_t>, 2> best;
+    std::array<double, 2> bestScore{};
+    for (std::size_t i = 0; i < elongations.size(); ++i) {
+        const SeenElongation& seen = elongations[i];
+        if (!isVisible(seen.state)) {
+            continue;
+        }
+        constexpr double radiansPerDegree = 3.141592653589793 / 180;
+        const double score = seen.limbDistance * std::sin(seen.marsAltitude * radiansPerDegree);
+        const auto moon = static_cast<std::size_t>(seen.elongation.moon);
+        if (!best[moon] || score > bestScore[moon]) {
+            best[moon] = i;
+            bestScore[moon] = score;
+        }
+    }
+    return best;
 }
 
 void writeNightPlan(const NightPlan& plan, const SiteRequest& siteRequest, moments::OutputFormat format,

@@ -31,6 +31,7 @@ struct SeenElongation {
 };
 
 struct NightPlan {
+    const ephemeris::SkyModel* model = nullptr;  // whose moons and disc
     site::Span searched{};                   // local noon to the next local noon, UT
     std::optional<site::Span> night;         // sunset to sunrise; none in the polar day
     std::vector<site::SkyEvent> events;      // over the searched span
@@ -48,18 +49,23 @@ SeenElongation seenElongation(const moments::Elongation& elongation, const site:
 // Whether the moon can be seen: neither behind the disc nor eclipsed.
 bool isVisible(const ephemeris::MoonState& state);
 
+// The best moment of each moon (indexed by Moon) among the elongations: the
+// visible one with the greatest limb distance x sin(Mars' altitude), the
+// first of equals; none for a moon with no visible elongation.
+std::array<std::optional<std::size_t>, 2> bestMoments(const std::vector<SeenElongation>& elongations);
+
 // Plans the night of siteRequest.night (site, zone and night set): the
 // night within local noon to noon, its events, its dark windows (Mars above
 // minAltitude, the Sun below sunBelow) and the greatest elongations of the
-// request's kind inside them, in the sky of `model`. The best moment of a moon is its visible
-// elongation with the greatest limb distance x sin(Mars' altitude): far
-// from the glare of the disc and high above the horizon, where the air is
-// steadiest; none when no visible elongation falls in a window.
+// request's kind inside them, in the sky of `model`. The best moment of a
+// moon (bestMoments) is far from the glare of the disc and high above the
+// horizon, where the air is steadiest; none when no visible elongation
+// falls in a window.
 NightPlan planNight(const ephemeris::SkyModel& model, const SiteRequest& siteRequest,
                     moments::ElongationKind kind);
 
 // Writes the plan as text (the default), csv (one line per event, window
-// and elongation) or json (one object).
+// and elongation) or json (one object); each names the plan's sky model.
 void writeNightPlan(const NightPlan& plan, const SiteRequest& siteRequest, moments::OutputFormat format,
                     std::ostream& out);
 

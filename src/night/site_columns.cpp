@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <iterator>
 #include <span>
 
@@ -10,29 +9,13 @@
 #include "ephemeris/moon_state.hpp"
 #include "site/moment_text.hpp"
 #include "site/site_sky.hpp"
-#include "text/double_digits.hpp"
+#include "text/fixed_decimal.hpp"
 
 namespace vantrill::night {
 
 namespace {
 
-// As printf's "%.*f" writes it (the sign of a negative zero included),
-// without printf's cost: a table row has six of these.
-std::string fixed(double value, int decimals) {
-    // The digits go in after the place of the sign.
-    std::array<char, 400> room;
-    if (std::isfinite(value)) {
-        if (const auto digits =
-                text::fixedDigits(std::span(room).subspan(1), std::fabs(value), decimals)) {
-            const std::size_t sign = std::signbit(value) ? 1 : 0;
-            room[0] = '-';
-            return std::string(room.data() + 1 - sign, digits->size() + sign);
-        }
-    }
-    char text[40];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
+using text::fixedDecimal;
 
 constexpr double degreesPerRadian = 180 / ephemeris::eightDigitPi;
 
@@ -43,9 +26,9 @@ std::array<std::string, 4> localAndSky(const moments::MomentPositions& positions
     std::array<std::string, 4> fields{site::formatLocal(ut, *request.zone, withSeconds, true)};
     if (request.site) {
         const site::SiteSky sky = site::siteSkyAt(*request.site, double(ut));
-        fields[1] = fixed(sky.marsAltitude, 3);
-        fields[2] = fixed(sky.marsAzimuth, 3);
-        fields[3] = fixed(sky.sunAltitude, 3);
+        fields[1] = fixedDecimal(sky.marsAltitude, 3);
+        fields[2] = fixedDecimal(sky.marsAzimuth, 3);
+        fields[3] = fixedDecimal(sky.sunAltitude, 3);
     }
     return fields;
 }
@@ -62,12 +45,12 @@ DiscFields discFieldsOf(const moments::MomentPositions& positions) {
     const ephemeris::DiscFigures disc = ephemeris::computeDiscFigures(sky);
     const ephemeris::MoonStates states = moments::moonStatesOf(positions);
     return DiscFields{
-        fixed(double(sky.mars.rightAscension) * degreesPerRadian, 6),
-        fixed(double(sky.mars.declination) * degreesPerRadian, 6),
-        fixed(disc.apparentDiameter, 4),
-        fixed(disc.phaseAngle, 6),
-        fixed(disc.illuminatedFraction, 6),
-        fixed(disc.magnitude, 3),
+        fixedDecimal(double(sky.mars.rightAscension) * degreesPerRadian, 6),
+        fixedDecimal(double(sky.mars.declination) * degreesPerRadian, 6),
+        fixedDecimal(disc.apparentDiameter, 4),
+        fixedDecimal(disc.phaseAngle, 6),
+        fixedDecimal(disc.illuminatedFraction, 6),
+        fixedDecimal(disc.magnitude, 3),
         std::string(ephemeris::moonStateText(states.phobos)),
         std::string(ephemeris::moonStateText(states.deimos)),
     };
@@ -106,14 +89,28 @@ void appendColumns(std::vector<ExtraColumn>& columns, std::span<const moments::T
     }
 }
 
+void appendModelColumn(std::vector<ExtraColumn>& columns, const ephemeris::SkyModel& model) {
+    constexpr std::size_t textWidth = 9;
+    if (!ephemeris::isClassic(model)) {
+        columns.push_back(ExtraColumn{modelColumn, modelColumn.name, textWidth});
+    }
+}
+
+void appendModelField(std::vector<std::string>& fields, const ephemeris::SkyModel& model) {
+    if (!ephemeris::isClassic(model)) {
+        fields.emplace_back(model.name());
+    }
+}
+
 }  // namespace
 
-std::vector<ExtraColumn> extraRowColumns(const SiteRequest& request) {
+std::vector<ExtraColumn> extraRowColumns(const SiteRequest& request, const ephemeris::SkyModel& model) {
     std::vector<ExtraColumn> columns;
     appendColumns(columns, discColumns, discText, 0, discColumns.size());
     if (request.local()) {
         appendColumns(columns, siteColumns, siteText, 0, request.site ? siteColumns.size() : 1);
     }
+    appendModelColumn(columns, model);
     return columns;
 }
 
@@ -125,9 +122,11 @@ void extraRowFields(const moments::MomentPositions& positions, const SiteRequest
         const SiteFields site = siteFieldsOf(positions, request);
         fields.insert(fields.end(), site.begin(), site.begin() + (request.site ? site.size() : 1));
     }
+    appendModelField(fields, *positions.model);
 }
 
-std::vector<ExtraColumn> extraElongationColumns(const SiteRequest& request) {
+std::vector<ExtraColumn> extraElongationColumns(const SiteRequest& request,
+                                                const ephemeris::SkyModel& model) {
     std::vector<ExtraColumn> columns;
     const std::size_t state = siteElongationColumns.size() - 1;
     if (request.local()) {
@@ -135,18 +134,20 @@ std::vector<ExtraColumn> extraElongationColumns(const SiteRequest& request) {
                       request.site ? state : 1);
     }
     appendColumns(columns, siteElongationColumns, siteElongationText, state, state + 1);
+    appendModelColumn(columns, model);
     return columns;
 }
 
 std::vector<std::string> extraElongationFields(const moments::Elongation& elongation,
                                                const SiteRequest& request) {
     const std::string state(ephemeris::moonStateText(moonStateOf(elongation.positions, elongation.moon)));
-    if (!request.local()) {
-        return {state};
+    std::vector<std::string> fields;
+    if (request.local()) {
+        const SiteElongationFields site = siteElongationFieldsOf(elongation, request);
+        fields.assign(site.begin(), site.begin() + (request.site ? 4 : 1));
     }
-    const SiteElongationFields site = siteElongationFieldsOf(elongation, request);
-    std::vector<std::string> fields(site.begin(), site.begin() + (request.site ? 4 : 1));
     fields.push_back(state);
+    appendModelField(fields, *elongation.positions.model);
     return fields;
 }
 

@@ -43,6 +43,11 @@ inline constexpr std::array<moments::TableColumn, 5> siteElongationColumns{{
     {"state", moments::FieldKind::text, "clear, transit, occultation, eclipse or occultation+eclipse"},
 }};
 
+// The last column of every row and elongation computed by a model other than
+// the classic one (whose outputs stay as they always were): its name.
+inline constexpr moments::TableColumn modelColumn{
+    "model", moments::FieldKind::text, "the sky model when it is not the classic one: precise"};
+
 using DiscFields = std::array<std::string, discColumns.size()>;
 using SiteFields = std::array<std::string, siteColumns.size()>;
 using SiteElongationFields = std::array<std::string, siteElongationColumns.size()>;
@@ -58,13 +63,15 @@ struct ExtraColumn {
 // The columns that follow the panel's in each row: discColumns always, and
 // siteColumns with a zone (only "local" without a site); their texts for the
 // moment replace those in fields, which keeps its room from row to row.
-std::vector<ExtraColumn> extraRowColumns(const SiteRequest& request);
+// modelColumn closes them when model is not the classic one.
+std::vector<ExtraColumn> extraRowColumns(const SiteRequest& request, const ephemeris::SkyModel& model);
 void extraRowFields(const moments::MomentPositions& positions, const SiteRequest& request,
                     std::vector<std::string>& fields);
 
 // The same for an elongation: with a zone, siteElongationColumns (only
 // "local" and "state" without a site); without one, "state" alone.
-std::vector<ExtraColumn> extraElongationColumns(const SiteRequest& request);
+std::vector<ExtraColumn> extraElongationColumns(const SiteRequest& request,
+                                                const ephemeris::SkyModel& model);
 std::vector<std::string> extraElongationFields(const moments::Elongation& elongation,
                                                const SiteRequest& request);
 

@@ -1,11 +1,11 @@
 #include "night/site_request.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "numeric/float_chars.hpp"
 #include "site/moment_text.hpp"
 #include "site/night.hpp"
 #include "site/zone_names.hpp"
@@ -20,12 +20,16 @@ SiteRequestReading refusal(std::string problem) {
     return SiteRequestReading{std::nullopt, std::move(problem)};
 }
 
+// Decimal degrees, with an optional sign ('+' as --site takes it).
 std::optional<double> degrees(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                              std::chars_format::fixed);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
-        !std::isfinite(value)) {
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.starts_with('-')) {
+            return std::nullopt;
+        }
+    }
+    const std::optional<double> value = numeric::fixedNumber(text);
+    if (!value || !std::isfinite(*value)) {
         return std::nullopt;
     }
     return value;
@@ -73,24 +77,38 @@ timekeeping::CivilTime tonightDate(const site::Site& site, std::int64_t now) {
 }
 
 // The evening's date that --night names: today or tomorrow (the site's
-// dates at now), tonight, or a date YYYY-MM-DD.
-std::optional<timekeeping::CivilTime> nightDateOf(std::string_view text, const site::Site& site,
-                                                  std::int64_t now) {
+// dates at now), tonight, or a date YYYY-MM-DD; or what is wrong with it.
+struct NightDateReading {
+    std::optional<timekeeping::CivilTime> date;
+    std::string problem;
+};
+
+NightDateReading nightDateOf(std::string_view text, const site::Site& site, std::int64_t now) {
     if (text == "tonight") {
-        return tonightDate(site, now);
+        return {tonightDate(site, now), {}};
     }
     if (text == "today") {
-        return siteDateAt(site, now);
+        return {siteDateAt(site, now), {}};
     }
     if (text == "tomorrow") {
-        return dayAfter(siteDateAt(site, now), 1);
+        return {dayAfter(siteDateAt(site, now), 1), {}};
     }
     const site::TimeZone utc = site::TimeZone::fixed(0, "UTC");
     const site::MomentTextReading reading = site::readMomentText(text, utc, now);
-    if (!reading.read || !reading.read->dayEnd) {
-        return std::nullopt;
+    if (reading.read && reading.read->dayEnd) {
+        return {dateOf(reading.read->moment), {}};
     }
-    return dateOf(reading.read->moment);
+    // A text of the date's form that is no date is a day the calendar lacks.
+    constexpr std::string_view dateForm = "dddd-dd-dd";
+    const bool dateShaped =
+        text.size() == dateForm.size() &&
+        std::equal(text.begin(), text.end(), dateForm.begin(), [](char c, char form) {
+            return form == 'd' ? c >= '0' && c <= '9' : c == form;
+        });
+    return {std::nullopt, dateShaped ? reading.problem
+                                     : "'" + std::string(text) +
+                                           "' is not a date: give YYYY-MM-DD (the evening's at "
+                                           "the site), today, tonight or tomorrow"};
 }
 
 // "10 h 05 min" of a number of seconds, rounded to the minute.
@@ -150,32 +168,6 @@ site::ZoneReading readZoneAsTyped(std::string_view text) {
 
 }  // namespace
 
-bool isSiteOption(std::string_view name) {
-    return siteOptionTakesValue(name) || name == "--all";
-}
-
-bool siteOptionTakesValue(std::string_view name) {
-    return name == "--site" || name == "--zone" || name == "--night" ||
-           name == "--min-altitude" || name == "--sun-below";
-}
-
-void recordSiteOption(std::string_view name, std::optional<std::string_view> value,
-                      SiteOptionTexts& texts) {
-    if (name == "--all") {
-        texts.all = true;
-    } else if (name == "--site") {
-        texts.site = value;
-    } else if (name == "--zone") {
-        texts.zone = value;
-    } else if (name == "--night") {
-        texts.night = value;
-    } else if (name == "--min-altitude") {
-        texts.minAltitude = value;
-    } else if (name == "--sun-below") {
-        texts.sunBelow = value;
-    }
-}
-
 SiteRequestReading readSiteRequest(const SiteOptionTexts& texts, const SiteContext& context) {
     SiteRequest request;
     request.all = texts.all;
@@ -193,8 +185,10 @@ SiteRequestReading readSiteRequest(const SiteOptionTexts& texts, const SiteConte
         }
         request.zone = std::move(reading.zone);
     } else if (request.site) {
-        request.zone = site::systemZone(context.tzVariable, site::systemZoneinfoFolder,
-                                        site::systemLocaltimeFile);
+        site::SystemZone system = site::systemZone(context.tzVariable, site::systemZoneinfoFolder,
+                                                   site::systemLocaltimeFile);
+        request.zone = std::move(system.zone);
+        request.zoneNotice = std::move(system.notice);
     }
     if (texts.minAltitude) {
         const auto value = degrees(*texts.minAltitude);
@@ -221,12 +215,11 @@ SiteRequestReading readSiteRequest(const SiteOptionTexts& texts, const SiteConte
                        " needs --site LAT,LON[,HEIGHT]");
     }
     if (texts.night) {
-        request.night = nightDateOf(*texts.night, *request.site, context.nowSeconds);
-        if (!request.night) {
-            return refusal("--night: '" + std::string(*texts.night) +
-                           "' is not a date: give YYYY-MM-DD (the evening's at the site), "
-                           "today, tonight or tomorrow");
+        const NightDateReading reading = nightDateOf(*texts.night, *request.site, context.nowSeconds);
+        if (!reading.date) {
+            return refusal("--night: " + reading.problem);
         }
+        request.night = reading.date;
         // The tables know the years 0 to 9999 of UT: the night's noons must lie in them.
         const site::Span noons = noonToNoon(*request.night, *request.site);
         const auto earliest =
@@ -285,7 +278,9 @@ RangeReading readRange(std::optional<std::string_view> from, std::optional<std::
         last > latest) {
         return RangeReading{std::nullopt, "the moments must lie within the years 0 to 9999 (UT)"};
     }
-    if (last < first.read->moment) {
+    // A date alone as --to ends where its day ends: a day that ends where
+    // --from is, or before, is before it.
+    if (last < first.read->moment || (to && lastIsDayEnd && last <= first.read->moment)) {
         return RangeReading{std::nullopt, "--to " + std::string(to.value_or(*from)) +
                                               " is before --from " + std::string(*from)};
     }

@@ -20,6 +20,7 @@ struct SiteRequest {
     double minAltitude = 20;                // --min-altitude, degrees, Mars observed
     double sunBelow = -12;                  // --sun-below, degrees, the Sun geometric
     bool all = false;                       // --all: every elongation, not only the visible
+    std::string zoneNotice;                 // one line when the system's zone fell back to UTC
     // Without --zone, when the system's zone lies more than three hours
     // from the site's mean solar time: one line saying so (for standard
     // error), and every local time of the outputs then carries its offset.
@@ -78,13 +79,5 @@ RangeReading readRange(std::optional<std::string_view> from, std::optional<std::
 // request's night and of the next day, in UT to the second: the span
 // searched for the night. request.night and request.site must be set.
 site::Span nightSearchSpan(const SiteRequest& request);
-
-// Whether name is one of the site options, and whether it takes a value.
-bool isSiteOption(std::string_view name);
-bool siteOptionTakesValue(std::string_view name);
-
-// Records the option's value (or the flag) in texts.
-void recordSiteOption(std::string_view name, std::optional<std::string_view> value,
-                      SiteOptionTexts& texts);
 
 }  // namespace vantrill::night

@@ -2,19 +2,19 @@
 
 namespace vantrill::platform {
 
-text::ClockReading clockReadingOf(ClockMoment moment) {
+timekeeping::ClockReading clockReadingOf(ClockMoment moment) {
     using namespace std::chrono;
     const local_days day = floor<days>(moment);
     const year_month_day date{day};
     const hh_mm_ss<microseconds> time{moment - day};
-    text::ClockReading reading;
-    reading.year = static_cast<int>(date.year());
-    reading.month = static_cast<int>(static_cast<unsigned>(date.month()));
-    reading.day = static_cast<int>(static_cast<unsigned>(date.day()));
-    reading.hour = static_cast<int>(time.hours().count());
-    reading.minute = static_cast<int>(time.minutes().count());
-    reading.second = static_cast<double>(time.seconds().count()) +
-                     static_cast<double>(time.subseconds().count()) / 1e6;
+    timekeeping::ClockReading reading;
+    reading.time.year = static_cast<int>(date.year());
+    reading.time.month = static_cast<int>(static_cast<unsigned>(date.month()));
+    reading.time.day = static_cast<int>(static_cast<unsigned>(date.day()));
+    reading.time.hour = static_cast<int>(time.hours().count());
+    reading.time.minute = static_cast<int>(time.minutes().count());
+    reading.time.second = static_cast<int>(time.seconds().count());
+    reading.fraction = static_cast<double>(time.subseconds().count()) / 1e6;
     return reading;
 }
 

@@ -13,7 +13,7 @@ namespace vantrill::platform {
 using ClockMoment = std::chrono::local_time<std::chrono::microseconds>;
 
 // The moment as the fields of a clock reading.
-text::ClockReading clockReadingOf(ClockMoment moment);
+timekeeping::ClockReading clockReadingOf(ClockMoment moment);
 
 // The system's date and time now in Universal Time, to the microsecond. The
 // local time zone (TZ, the system's zone) plays no part: the entries ask for

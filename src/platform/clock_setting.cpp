@@ -1,5 +1,6 @@
 #include "platform/clock_setting.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace vantrill::platform {
@@ -88,6 +89,30 @@ ClockMoment parseClockSetting(std::string_view text) {
     }
     return local_days{date} + hours{hourValue} + minutes{minuteValue} + seconds{secondValue} +
            microseconds{microsecondValue};
+}
+
+std::string shownClockSetting(std::string_view text) {
+    constexpr std::size_t longestShown = 64;
+    std::size_t end = std::min(text.size(), longestShown);
+    const auto isContinuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    while (end < text.size() && end > 0 && isContinuation(text[end])) {
+        --end;
+    }
+    constexpr std::string_view hexDigits = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : text.substr(0, end)) {
+        const auto byte = static_cast<unsigned char>(c);
+        constexpr unsigned char firstPrintable = 0x20;
+        constexpr unsigned char deleteCharacter = 0x7F;
+        if (byte < firstPrintable || byte == deleteCharacter || c == '%') {
+            shown += '%';
+            shown += hexDigits[byte >> 4];
+            shown += hexDigits[byte & 0xF];
+        } else {
+            shown += c;
+        }
+    }
+    return end < text.size() ? shown + "..." : shown;
 }
 
 }  // namespace vantrill::platform

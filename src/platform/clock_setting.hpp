@@ -30,4 +30,9 @@ public:
 // in leap years; no leap second).
 ClockMoment parseClockSetting(std::string_view text);
 
+// A clock setting as a message may quote it: control characters (a NUL
+// among them) and '%' written as %XX, as in a URL, and text past the first
+// 64 bytes (cut at a whole UTF-8 character) written as "...".
+std::string shownClockSetting(std::string_view text);
+
 }  // namespace vantrill::platform

@@ -205,7 +205,7 @@ std::string Console::clockDate() { return text::clockDateText(display_.now()); }
 
 text::ClockTexts Console::clockNow() { return text::clockTexts(display_.now()); }
 
-text::ClockReading Console::clockReading() { return text::roundedClockReading(display_.now()); }
+timekeeping::ClockReading Console::clockReading() { return text::roundedClockReading(display_.now()); }
 
 void Console::endProgram() {
     const std::uint64_t revision = screen_.revision;

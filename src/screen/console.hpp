@@ -72,7 +72,7 @@ public:
     text::ClockTexts clockNow();
     // One reading of the clock rounded to the second as the texts show it,
     // as fields: its minute is the one "hh:mm:ss" shows.
-    text::ClockReading clockReading();
+    timekeeping::ClockReading clockReading();
 
     // Returns the console to the start-up text mode and ends the program by
     // throwing ProgramEnd. The cleared screen is not presented; the entry

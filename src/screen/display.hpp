@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "screen/screen.hpp"
-#include "text/clock_reading.hpp"
+#include "time/civil_time.hpp"
 
 namespace vantrill::screen {
 
@@ -57,7 +57,7 @@ public:
     virtual KeyEvent readKey(KeyWait wait) = 0;
 
     // The clock's date and time now, in Universal Time.
-    virtual text::ClockReading now() = 0;
+    virtual timekeeping::ClockReading now() = 0;
 
     // The program is ending: the last screen presented is the one it left.
     virtual void finish() = 0;

@@ -57,7 +57,7 @@ screen::KeyEvent ScriptDisplay::readKey(screen::KeyWait wait) {
     return screen::KeyEvent{screen::KeyEvent::Kind::quit, {}};
 }
 
-text::ClockReading ScriptDisplay::now() { return platform::clockReadingOf(clock_); }
+timekeeping::ClockReading ScriptDisplay::now() { return platform::clockReadingOf(clock_); }
 
 void ScriptDisplay::finish() {
     finishOutput_ << screen::textSnapshot(*shown_);

@@ -41,7 +41,7 @@ public:
     screen::KeyEvent readKey(screen::KeyWait wait) override;
 
     // The clock: the start moment plus every {wait} passed so far.
-    text::ClockReading now() override;
+    timekeeping::ClockReading now() override;
 
     // Writes the text of the last screen presented (textSnapshot) to the
     // finish output.

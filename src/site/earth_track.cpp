@@ -43,11 +43,14 @@ EarthState EarthTrack::at(double utSeconds) {
         // The coefficients of the Chebyshev series through the values at
         // the n Chebyshev nodes of the day.
         std::array<std::array<double, 15>, n> values{};
+        Day fitted{};
         for (int j = 0; j < n; ++j) {
             const double x = std::cos(pi * (j + 0.5) / n);
-            values[std::size_t(j)] = componentsOf(earthStateAt(start + (x + 1) / 2 * secondsPerDay));
+            const EarthState node = earthStateAt(start + (x + 1) / 2 * secondsPerDay);
+            values[std::size_t(j)] = componentsOf(node);
+            fitted.beyondItsYears = fitted.beyondItsYears || node.beyondItsYears;
         }
-        Series series{};
+        Series& series = fitted.series;
         for (int c = 0; c < components; ++c) {
             for (int k = 0; k < n; ++k) {
                 double sum = 0;
@@ -57,13 +60,13 @@ EarthState EarthTrack::at(double utSeconds) {
                 series[std::size_t(c)][std::size_t(k)] = 2.0 / n * sum;
             }
         }
-        found = days_.emplace(day, series).first;
+        found = days_.emplace(day, fitted).first;
     }
     // Clenshaw's sum at x in -1..1.
     const double x = 2 * (utSeconds - start) / secondsPerDay - 1;
     std::array<double, 15> result{};
     for (int c = 0; c < components; ++c) {
-        const auto& a = found->second[std::size_t(c)];
+        const auto& a = found->second.series[std::size_t(c)];
         double b1 = 0;
         double b2 = 0;
         for (int k = n - 1; k >= 1; --k) {
@@ -73,7 +76,9 @@ EarthState EarthTrack::at(double utSeconds) {
         }
         result[std::size_t(c)] = x * b1 - b2 + a[0] / 2;
     }
-    return stateOf(result);
+    EarthState state = stateOf(result);
+    state.beyondItsYears = found->second.beyondItsYears;
+    return state;
 }
 
 }  // namespace vantrill::site

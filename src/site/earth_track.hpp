@@ -17,7 +17,8 @@ public:
     // 1970), fitted the first time the day is asked for to
     // earthStateAt at the day's nodes. Within 1 m of earthStateAt's
     // positions, 1e-9 au/day of its velocities and 1e-12 rad of X, Y and s
-    // (the fit's remainder, checked by the tests).
+    // (the fit's remainder, checked by the tests); beyondItsYears when
+    // eraEpv00 warned at any of the day's nodes.
     EarthState at(double utSeconds);
 
     // The number of Chebyshev nodes a day, and so of earthStateAt calls.
@@ -26,7 +27,11 @@ public:
 private:
     static constexpr int components = 15;
     using Series = std::array<std::array<double, nodesPerDay>, components>;
-    std::map<std::int64_t, Series> days_;
+    struct Day {
+        Series series;
+        bool beyondItsYears = false;  // eraEpv00 warned at one of its nodes
+    };
+    std::map<std::int64_t, Day> days_;
 };
 
 }  // namespace vantrill::site

@@ -60,7 +60,7 @@ std::optional<std::int64_t> momentOfLocal(std::int64_t localSeconds, const TimeZ
 
 // "Z", "+HH:MM", "-HHMM", "+HH": seconds east of UT.
 std::optional<int> offsetSuffix(std::string_view text) {
-    if (text == "Z") {
+    if (text == "Z" || text == "z") {
         return 0;
     }
     const auto zone = readZone(text, "");
@@ -96,9 +96,11 @@ MomentTextReading readMomentText(std::string_view text, const TimeZone& zone,
     time.year = *year;
     time.month = *month;
     time.day = *day;
-    if (time.month < 1 || time.month > 12 || time.day < 1 ||
-        time.day > timekeeping::daysInGregorianMonth(time.year, time.month)) {
-        return refusal("'" + shown + "' is not a date of the calendar");
+    if (time.month < 1 || time.month > 12) {
+        return refusal("'" + shown + "' has no month " + std::to_string(time.month));
+    }
+    if (time.day < 1 || time.day > timekeeping::daysInGregorianMonth(time.year, time.month)) {
+        return refusal("'" + shown + "' has no day " + std::to_string(time.day) + " in its month");
     }
     if (fields.rest.empty()) {
         const std::int64_t start = timekeeping::secondsOf(time);
@@ -106,7 +108,7 @@ MomentTextReading readMomentText(std::string_view text, const TimeZone& zone,
         const auto to = momentOfLocal(start + L::secondsPerDay, zone, true);
         return MomentTextReading{MomentText{*from, *to}, {}};
     }
-    if (!fields.take('T')) {
+    if (!fields.take('T') && !fields.take('t')) {
         return refusal(expected);
     }
     const auto hour = fields.digits(2);
@@ -127,7 +129,7 @@ MomentTextReading readMomentText(std::string_view text, const TimeZone& zone,
     constexpr int minutesPerHour = 60;
     if (time.hour >= hoursPerDay || time.minute >= minutesPerHour ||
         time.second >= minutesPerHour) {
-        return refusal("'" + shown + "' is not a time of day: hours 00..23, minutes and seconds 00..59");
+        return refusal("'" + shown + "' has a time of day beyond 23:59:59");
     }
     const std::int64_t clock = timekeeping::secondsOf(time);
     if (!fields.rest.empty()) {
@@ -147,10 +149,11 @@ MomentTextReading readMomentText(std::string_view text, const TimeZone& zone,
 }
 
 std::string formatOffset(int offsetSeconds) {
-    const int minutes = std::abs(offsetSeconds) / static_cast<int>(L::secondsPerMinute);
-    char text[16];
-    std::snprintf(text, sizeof text, "%c%02d:%02d", offsetSeconds < 0 ? '-' : '+', minutes / 60,
-                  minutes % 60);
+    // In 64 bits: the magnitude of any int, the most negative too, fits.
+    const std::int64_t minutes = std::abs(std::int64_t{offsetSeconds}) / L::secondsPerMinute;
+    char text[32];
+    std::snprintf(text, sizeof text, "%c%02lld:%02lld", offsetSeconds < 0 ? '-' : '+',
+                  static_cast<long long>(minutes / 60), static_cast<long long>(minutes % 60));
     return text;
 }
 

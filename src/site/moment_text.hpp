@@ -24,7 +24,8 @@ struct MomentTextReading {
 // Reads "now" (nowSeconds); "YYYY-MM-DD" (the start of that day in the
 // zone, and the start of the next as dayEnd); "YYYY-MM-DDTHH:MM[:SS]"
 // local to the zone, or followed by "Z" or an
-// offset "+HH:MM", "-HHMM", "+HH" for that offset. Years 0..9999, every
+// offset "+HH:MM", "-HHMM", "+HH" for that offset ("t" and "z" may stand
+// for "T" and "Z"). Years 0..9999, every
 // field within the calendar. A local time that the clocks skip is refused;
 // one that they pass twice is the earlier moment. A day starting in a
 // skipped hour starts when the clocks jump.

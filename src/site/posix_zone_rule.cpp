@@ -11,6 +11,11 @@ namespace {
 
 using L = timekeeping::CivilLimits;
 
+struct RuleLimits {
+    static constexpr int maxOffsetHours = 24;   // POSIX: offsets of 0 to 24 hours
+    static constexpr int maxChangeHours = 167;  // RFC 8536: change times within a week
+};
+
 // A cursor over the rule's text.
 struct RuleText {
     std::string_view rest;
@@ -35,51 +40,50 @@ struct RuleText {
         return digits > 0 ? std::optional<int>(value) : std::nullopt;
     }
 
-    // A name: three or more letters, or anything but '>' within <...>.
+    // A name: three or more letters, or three or more letters, digits, '+'
+    // and '-' within <...>, as POSIX and the C library take them.
     std::optional<std::string> name() {
+        const bool quoted = take('<');
+        const auto isNameCharacter = [quoted](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return quoted ? std::isalnum(byte) || c == '+' || c == '-' : std::isalpha(byte) != 0;
+        };
         std::size_t length = 0;
-        if (take('<')) {
-            length = rest.find('>');
-            if (length == rest.npos || length < 1) {
-                return std::nullopt;
-            }
-            std::string shown(rest.substr(0, length));
-            rest.remove_prefix(length + 1);
-            return shown;
-        }
-        while (length < rest.size() && std::isalpha(static_cast<unsigned char>(rest[length]))) {
+        while (length < rest.size() && isNameCharacter(rest[length])) {
             ++length;
         }
         constexpr std::size_t shortestName = 3;
-        if (length < shortestName) {
+        if (length < shortestName || (quoted && (length == rest.size() || rest[length] != '>'))) {
             return std::nullopt;
         }
         std::string shown(rest.substr(0, length));
-        rest.remove_prefix(length);
+        rest.remove_prefix(length + (quoted ? 1 : 0));
         return shown;
     }
 
-    // [+-]hh[:mm[:ss]] in seconds; hours up to 167.
-    std::optional<std::int64_t> clockTime() {
+    // [+-]hh[:mm[:ss]] in seconds, hours up to maxHours, minutes and
+    // seconds up to 59; nullopt beyond.
+    std::optional<std::int64_t> clockTime(int maxHours) {
         const bool negative = take('-');
         if (!negative) {
             take('+');
         }
         constexpr int maxHourDigits = 3;
+        constexpr int maxSixtieths = 59;
         const auto hours = number(maxHourDigits);
-        if (!hours) {
+        if (!hours || *hours > maxHours) {
             return std::nullopt;
         }
         std::int64_t seconds = *hours * L::secondsPerHour;
         if (take(':')) {
             const auto minutes = number(2);
-            if (!minutes) {
+            if (!minutes || *minutes > maxSixtieths) {
                 return std::nullopt;
             }
             seconds += *minutes * L::secondsPerMinute;
             if (take(':')) {
                 const auto s = number(2);
-                if (!s) {
+                if (!s || *s > maxSixtieths) {
                     return std::nullopt;
                 }
                 seconds += *s;
@@ -117,7 +121,7 @@ struct RuleText {
             date.day = *day;
         }
         if (take('/')) {
-            const auto time = clockTime();
+            const auto time = clockTime(RuleLimits::maxChangeHours);
             if (!time) {
                 return std::nullopt;
             }
@@ -166,7 +170,7 @@ std::optional<PosixZoneRule> readPosixZoneRule(std::string_view text) {
     RuleText rule{text};
     PosixZoneRule read;
     const auto standardName = rule.name();
-    const auto standardOffset = rule.clockTime();
+    const auto standardOffset = rule.clockTime(RuleLimits::maxOffsetHours);
     if (!standardName || !standardOffset) {
         return std::nullopt;
     }
@@ -181,7 +185,7 @@ std::optional<PosixZoneRule> readPosixZoneRule(std::string_view text) {
     }
     std::int64_t daylightOffset = read.standard.offsetSeconds + L::secondsPerHour;
     if (!rule.rest.empty() && rule.rest.front() != ',') {
-        const auto offset = rule.clockTime();
+        const auto offset = rule.clockTime(RuleLimits::maxOffsetHours);
         if (!offset) {
             return std::nullopt;
         }
@@ -212,9 +216,10 @@ const ZonePeriod& periodUnderRule(const PosixZoneRule& rule, std::int64_t utSeco
         dateInYear(rule.start, year) + rule.start.timeOfDay - rule.standard.offsetSeconds;
     const std::int64_t end =
         dateInYear(rule.end, year) + rule.end.timeOfDay - rule.daylight->offsetSeconds;
-    // Northern rules start before they end in the year; southern ones end first.
-    const bool inDaylight = start < end ? (utSeconds >= start && utSeconds < end)
-                                        : !(utSeconds >= end && utSeconds < start);
+    // Northern rules start before they end in the year; southern ones end
+    // first. A start at the end is a period of no length: no daylight time.
+    const bool inDaylight = start <= end ? (utSeconds >= start && utSeconds < end)
+                                         : !(utSeconds >= end && utSeconds < start);
     return inDaylight ? *rule.daylight : rule.standard;
 }
 

@@ -37,11 +37,18 @@ struct PosixZoneRule {
 };
 
 // Reads a rule such as "CET-1CEST,M3.5.0,M10.5.0/3" or "<+0530>-5:30";
-// nullopt when the text is not one. A daylight part without dates takes
-// the United States' rule M3.2.0,M11.1.0.
+// nullopt when the text is not one. Names are three or more letters, or
+// three or more letters, digits, '+' and '-' within <...>. Offsets are
+// [+-]hh[:mm[:ss]] with hours 0..24 and minutes and seconds 0..59, as POSIX
+// allows (the C library caps larger values; they are refused here); the
+// times of the changes may have hours up to 167, as RFC 8536 allows. A
+// daylight part without dates takes the United States' rule M3.2.0,M11.1.0.
 std::optional<PosixZoneRule> readPosixZoneRule(std::string_view text);
 
-// The period in force at utSeconds (seconds of UT from 1970).
+// The period in force at utSeconds (seconds of UT from 1970). The dates of
+// the changes are those of the year of the standard local time at
+// utSeconds. Daylight time runs from the start up to the end; a start at
+// the same moment as the end means no daylight time that year.
 const ZonePeriod& periodUnderRule(const PosixZoneRule& rule, std::int64_t utSeconds);
 
 }  // namespace vantrill::site

@@ -1,9 +1,11 @@
 #include "site/site.hpp"
 
+#include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <vector>
+
+#include "numeric/float_chars.hpp"
 
 namespace vantrill::site {
 
@@ -94,14 +96,14 @@ private:
         return c;
     }
 
+    // Digits with an optional point, as numeric::fixedNumber reads them.
     std::optional<double> number() {
-        double value = 0;
-        const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), value,
-                                                  std::chars_format::fixed);
-        if (error != std::errc{} || !std::isfinite(value) || rest_.front() == '-') {
+        const std::size_t length = std::min(rest_.find_first_not_of("0123456789."), rest_.size());
+        const std::optional<double> value = numeric::fixedNumber(rest_.substr(0, length));
+        if (!value || !std::isfinite(*value)) {
             return std::nullopt;
         }
-        rest_.remove_prefix(static_cast<std::size_t>(end - rest_.data()));
+        rest_.remove_prefix(length);
         return value;
     }
 

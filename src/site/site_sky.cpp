@@ -3,6 +3,7 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include <cassert>
 #include <cmath>
 
 #include "site/delta_t.hpp"
@@ -67,7 +68,7 @@ EarthState earthStateAt(double utSeconds) {
     EarthState earth;
     double heliocentric[2][3];
     double barycentric[2][3];
-    eraEpv00(unixEpochJd, tt, heliocentric, barycentric);
+    earth.beyondItsYears = eraEpv00(unixEpochJd, tt, heliocentric, barycentric) != 0;
     for (int k = 0; k < 3; ++k) {
         earth.heliocentricPosition[k] = heliocentric[0][k];
         earth.heliocentricVelocity[k] = heliocentric[1][k];
@@ -94,6 +95,8 @@ SiteSky siteSkyFrom(const Site& site, double utSeconds, const EarthState& earth)
         earthBarycentric[0][k] = earth.barycentricPosition[k];
         earthBarycentric[1][k] = earth.barycentricVelocity[k];
     }
+    SiteSky sky;
+    sky.warnings.earthBeyondItsYears = earth.beyondItsYears;
     const double x = earth.x;
     const double y = earth.y;
     const double s = earth.s;
@@ -118,7 +121,9 @@ SiteSky siteSkyFrom(const Site& site, double utSeconds, const EarthState& earth)
     const Vector towardsSun = minus(sunBarycentric.p, astrom.eb);
 
     double mars[2][3];
-    eraPlan94(unixEpochJd, tt, marsPlanetNumber, mars);
+    const int marsStatus = eraPlan94(unixEpochJd, tt, marsPlanetNumber, mars);
+    assert(marsStatus >= 0);  // -1 would be a planet number outside 1..8
+    sky.warnings.marsBeyondItsYears = marsStatus != 0;
     Vector towardsMars{};
     double lightTime = 0;  // days
     constexpr int lightTimeIterations = 3;
@@ -130,7 +135,6 @@ SiteSky siteSkyFrom(const Site& site, double utSeconds, const EarthState& earth)
         lightTime = eraPm(towardsMars.p) * ERFA_AULT / ERFA_DAYSEC;
     }
 
-    SiteSky sky;
     double ri = 0;
     double di = 0;
     cirsPlace(towardsMars, astrom, ri, di);

@@ -4,9 +4,11 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 
+#include "site/zone_text.hpp"
 #include "time/civil_time.hpp"
 
 namespace vantrill::site {
@@ -94,16 +96,63 @@ bool isZoneName(std::string_view name) {
     }
 }
 
-std::optional<std::string> fileBytes(const std::string& path) {
+// Text quoted in a message: at most the length of the longest zone name.
+std::string quoted(std::string_view text) {
+    constexpr std::size_t longestShown = 64;
+    if (text.size() <= longestShown) {
+        return "'" + printableZoneText(text) + "'";
+    }
+    return "'" + printableZoneText(text.substr(0, longestShown)) + "...' (" +
+           std::to_string(text.size()) + " characters)";
+}
+
+struct FileBytes {
+    std::optional<std::string> bytes;
+    std::string problem;  // when bytes is empty: what is wrong, after the file's name
+};
+
+// The bytes of a regular file of at most TzifLimits::largestFile bytes,
+// read no further than one byte past the limit whatever the size claims.
+FileBytes zoneFileBytes(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        return std::nullopt;
+        return FileBytes{std::nullopt, "is not a file"};
+    }
+    const std::string tooLarge =
+        "is larger than " + std::to_string(TzifLimits::largestFile) + " bytes, too large for a zone";
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > TzifLimits::largestFile) {
+        return FileBytes{std::nullopt, tooLarge};
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return std::nullopt;
+        return FileBytes{std::nullopt, "cannot be read"};
     }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes(TzifLimits::largestFile + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > TzifLimits::largestFile) {
+        return FileBytes{std::nullopt, tooLarge};
+    }
+    if (in.bad()) {
+        return FileBytes{std::nullopt, "cannot be read"};
+    }
+    return FileBytes{std::move(bytes), {}};
+}
+
+// The name of a zone read from a file: its path after "zoneinfo/", in the
+// link's target when it is a link, else fallback.
+std::string zoneNameOfFile(const std::string& path, const std::string& fallback) {
+    constexpr std::string_view folder = "zoneinfo/";
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+    for (const std::string& named : {error ? std::string() : target.string(), path}) {
+        const std::size_t at = named.rfind(folder);
+        if (at != named.npos && at + folder.size() < named.size()) {
+            return printableZoneText(named.substr(at + folder.size()));
+        }
+    }
+    return printableZoneText(fallback);
 }
 
 // "+05:30", "-0330", "+05": seconds east of UT.
@@ -154,11 +203,6 @@ std::string offsetAbbreviation(int offsetSeconds) {
     return text;
 }
 
-std::optional<TimeZone> zoneFile(const std::string& path, const std::string& name) {
-    const auto bytes = fileBytes(path);
-    return bytes ? TimeZone::fromTzif(*bytes, name) : std::nullopt;
-}
-
 }  // namespace
 
 TimeZone TimeZone::fixed(int offsetSeconds, std::string name) {
@@ -178,11 +222,15 @@ TimeZone TimeZone::fromRule(PosixZoneRule rule, std::string name) {
     return zone;
 }
 
-std::optional<TimeZone> TimeZone::fromTzif(std::string_view bytes, std::string name) {
+ZoneReading TimeZone::fromTzif(std::string_view bytes, std::string name) {
+    const auto refusal = [](std::string problem) { return ZoneReading{std::nullopt, std::move(problem)}; };
     TzifReader reader{bytes};
     auto counts = readHeader(reader);
-    if (!counts || !reader.has(counts->dataSize(4))) {
-        return std::nullopt;
+    if (!counts) {
+        return refusal("is not a TZif file");
+    }
+    if (!reader.has(counts->dataSize(4))) {
+        return refusal("is cut short: its counts do not fit the file");
     }
     std::size_t timeWidth = 4;
     const char version = bytes[4];
@@ -191,33 +239,44 @@ std::optional<TimeZone> TimeZone::fromTzif(std::string_view bytes, std::string n
         reader.at += counts->dataSize(4);
         counts = readHeader(reader);
         if (!counts) {
-            return std::nullopt;
+            return refusal("has no valid second header");
         }
         timeWidth = 8;
     }
-    if (counts->leaps != 0 || !reader.has(counts->dataSize(timeWidth))) {
-        return std::nullopt;  // leap-second ("right/") zones count TAI, not UT
+    if (counts->leaps != 0) {
+        return refusal("counts leap seconds, not UT");  // the "right/" zones count TAI
+    }
+    if (!reader.has(counts->dataSize(timeWidth))) {
+        return refusal("is cut short: its counts do not fit the file");
+    }
+    if ((counts->isStandard != 0 && counts->isStandard != counts->types) ||
+        (counts->isUt != 0 && counts->isUt != counts->types) || counts->characters == 0) {
+        return refusal("has counts that do not agree");
     }
     TimeZone zone;
     zone.name_ = std::move(name);
     for (std::size_t i = 0; i < counts->transitions; ++i) {
         zone.transitions_.push_back(reader.signedField(timeWidth));
     }
+    if (std::adjacent_find(zone.transitions_.begin(), zone.transitions_.end(),
+                           std::greater_equal<>()) != zone.transitions_.end()) {
+        return refusal("has transitions out of order");
+    }
     for (std::size_t i = 0; i < counts->transitions; ++i) {
         const auto index = static_cast<std::size_t>(reader.signedField(1) & 0xff);
         if (index >= counts->types) {
-            return std::nullopt;
+            return refusal("has a transition to a type it does not have");
         }
         zone.periodIndices_.push_back(index);
     }
     struct Type {
-        int offset;
+        std::int64_t offset;
         bool daylight;
         std::size_t abbreviation;
     };
     std::vector<Type> types;
     for (std::size_t i = 0; i < counts->types; ++i) {
-        const auto offset = static_cast<int>(reader.signedField(4));
+        const std::int64_t offset = reader.signedField(4);
         const bool daylight = reader.signedField(1) != 0;
         const auto abbreviation = static_cast<std::size_t>(reader.signedField(1) & 0xff);
         types.push_back(Type{offset, daylight, abbreviation});
@@ -225,24 +284,38 @@ std::optional<TimeZone> TimeZone::fromTzif(std::string_view bytes, std::string n
     const std::string_view characters = bytes.substr(reader.at, counts->characters);
     reader.at += counts->characters + counts->isStandard + counts->isUt;
     for (const Type& type : types) {
+        if (type.offset < TzifLimits::westmostOffset || type.offset > TzifLimits::eastmostOffset) {
+            return refusal("has an offset of " + std::to_string(type.offset) +
+                           " s, outside -89999..93599 s");
+        }
         if (type.abbreviation >= characters.size()) {
-            return std::nullopt;
+            return refusal("has an abbreviation outside its characters");
         }
         const std::string_view rest = characters.substr(type.abbreviation);
-        zone.periods_.push_back(
-            ZonePeriod{type.offset, std::string(rest.substr(0, rest.find('\0'))), type.daylight});
+        zone.periods_.push_back(ZonePeriod{static_cast<int>(type.offset),
+                                           printableZoneText(rest.substr(0, rest.find('\0'))),
+                                           type.daylight});
     }
-    if (!std::is_sorted(zone.transitions_.begin(), zone.transitions_.end())) {
-        return std::nullopt;
+    if (timeWidth == 4) {
+        return ZoneReading{std::move(zone), {}};
     }
-    if (timeWidth == 8 && reader.has(2) && bytes[reader.at] == '\n') {
-        const std::string_view footer = bytes.substr(reader.at + 1);
-        const std::size_t newline = footer.find('\n');
-        if (newline != footer.npos && newline > 0) {
-            zone.rule_ = readPosixZoneRule(footer.substr(0, newline));
+    // From version 2 on, a footer closes the file: a POSIX rule for the
+    // moments after the last transition (or none) between two newlines.
+    if (!reader.has(1) || bytes[reader.at] != '\n') {
+        return refusal("has no footer");
+    }
+    const std::string_view footer = bytes.substr(reader.at + 1);
+    const std::size_t newline = footer.find('\n');
+    if (newline == footer.npos) {
+        return refusal("has a footer without its closing newline");
+    }
+    if (newline > 0) {
+        zone.rule_ = readPosixZoneRule(footer.substr(0, newline));
+        if (!zone.rule_) {
+            return refusal("has a footer that is not a POSIX TZ rule");
         }
     }
-    return zone;
+    return ZoneReading{std::move(zone), {}};
 }
 
 const ZonePeriod& TimeZone::periodAt(std::int64_t utSeconds) const {
@@ -274,67 +347,101 @@ std::vector<std::int64_t> TimeZone::momentsReading(std::int64_t localSeconds) co
     return moments;
 }
 
+ZoneReading readZoneFile(const std::string& path, std::string name) {
+    FileBytes file = zoneFileBytes(path);
+    if (!file.bytes) {
+        return ZoneReading{std::nullopt, "'" + printableZoneText(path) + "' " + file.problem};
+    }
+    ZoneReading reading = TimeZone::fromTzif(*file.bytes, std::move(name));
+    if (!reading.zone) {
+        reading.problem = "'" + printableZoneText(path) + "' " + reading.problem;
+    }
+    return reading;
+}
+
 ZoneReading readZone(std::string_view text, const std::string& zoneinfoFolder) {
-    const std::string shown(text);
+    const std::string shown = quoted(text);
     if (text == "UTC" || text == "Z") {
         return ZoneReading{TimeZone::fixed(0, "UTC"), {}};
     }
     if (text.starts_with('+') || text.starts_with('-')) {
         const auto offset = readOffset(text);
         if (!offset) {
-            return ZoneReading{std::nullopt, "'" + shown +
-                                                 "' is not an offset: give +HH:MM or -HH:MM "
+            return ZoneReading{std::nullopt, shown +
+                                                 " is not an offset: give +HH:MM or -HH:MM "
                                                  "within -12:00..+14:00, as +05:30"};
         }
         return ZoneReading{TimeZone::fixed(*offset, offsetAbbreviation(*offset)), {}};
     }
     if (!isZoneName(text)) {
-        return ZoneReading{std::nullopt, "'" + shown +
-                                             "' is not a time zone: give a name such as "
+        return ZoneReading{std::nullopt, shown +
+                                             " is not a time zone: give a name such as "
                                              "Europe/Berlin, or an offset such as +05:30"};
     }
-    auto zone = zoneFile(zoneinfoFolder + "/" + shown, shown);
-    if (!zone) {
-        return ZoneReading{std::nullopt, "unknown time zone '" + shown +
-                                             "': give a name such as Europe/Berlin from the "
+    const std::string path = zoneinfoFolder + "/" + std::string(text);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return ZoneReading{std::nullopt, "unknown time zone " + shown +
+                                             ": give a name such as Europe/Berlin from the "
                                              "system's time zone database, or an offset such as +05:30"};
     }
-    return ZoneReading{std::move(zone), {}};
+    ZoneReading reading = readZoneFile(path, std::string(text));
+    if (!reading.zone) {
+        reading.problem = "time zone " + shown + ": " + reading.problem;
+    }
+    return reading;
 }
 
-TimeZone systemZone(const char* tzVariable, const std::string& zoneinfoFolder,
-                    const std::string& localtimeFile) {
-    // As the C library reads TZ: set but empty or unreadable, it means UTC.
-    if (tzVariable != nullptr) {
-        std::string_view value(tzVariable);
-        if (value.starts_with(':')) {
-            value.remove_prefix(1);
+SystemZone systemZone(const char* tzVariable, const std::string& zoneinfoFolder,
+                      const std::string& localtimeFile) {
+    const auto utc = [](std::string notice) {
+        return SystemZone{TimeZone::fixed(0, "UTC"), std::move(notice)};
+    };
+    if (tzVariable == nullptr) {
+        std::error_code error;
+        if (!std::filesystem::exists(localtimeFile, error)) {
+            return utc({});
         }
-        if (isZoneName(value)) {
-            if (auto zone = zoneFile(zoneinfoFolder + "/" + std::string(value), std::string(value))) {
-                return std::move(*zone);
+        ZoneReading reading = readZoneFile(localtimeFile, zoneNameOfFile(localtimeFile, "localtime"));
+        if (!reading.zone) {
+            return utc("the system's time zone: " + reading.problem + "; times are in UTC");
+        }
+        return SystemZone{std::move(*reading.zone), {}};
+    }
+    const std::string_view given(tzVariable);
+    if (given.empty()) {
+        return utc({});
+    }
+    const std::string_view value = given.starts_with(':') ? given.substr(1) : given;
+    const std::string shown = "TZ=" + quoted(given);
+    if (value.starts_with('/')) {
+        const std::string path(value);
+        ZoneReading reading = readZoneFile(path, zoneNameOfFile(path, path));
+        if (!reading.zone) {
+            return utc(shown + ": " + reading.problem + "; times are in UTC");
+        }
+        return SystemZone{std::move(*reading.zone), {}};
+    }
+    std::string fileProblem;
+    if (isZoneName(value)) {
+        const std::string path = zoneinfoFolder + "/" + std::string(value);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path, error)) {
+            ZoneReading reading = readZoneFile(path, std::string(value));
+            if (reading.zone) {
+                return SystemZone{std::move(*reading.zone), {}};
             }
-        }
-        if (auto rule = readPosixZoneRule(value)) {
-            return TimeZone::fromRule(std::move(*rule), std::string(value));
-        }
-        return TimeZone::fixed(0, "UTC");
-    }
-    // /etc/localtime is a link into the database, or a copy of a zone's file.
-    std::string name = "localtime";
-    std::error_code error;
-    const std::filesystem::path target = std::filesystem::read_symlink(localtimeFile, error);
-    if (!error) {
-        const std::string linked = target.string();
-        const std::size_t folder = linked.rfind("zoneinfo/");
-        if (folder != linked.npos) {
-            name = linked.substr(folder + std::string_view("zoneinfo/").size());
+            fileProblem = reading.problem;
         }
     }
-    if (auto zone = zoneFile(localtimeFile, name)) {
-        return std::move(*zone);
+    if (auto rule = readPosixZoneRule(value)) {
+        return SystemZone{TimeZone::fromRule(std::move(*rule), std::string(value)), {}};
     }
-    return TimeZone::fixed(0, "UTC");
+    if (!fileProblem.empty()) {
+        return utc(shown + ": " + fileProblem + "; times are in UTC");
+    }
+    return utc(shown + " is neither a zone of the system's database nor a POSIX TZ rule; "
+                       "times are in UTC");
 }
 
 }  // namespace vantrill::site

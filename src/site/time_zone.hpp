@@ -14,13 +14,29 @@
 
 namespace vantrill::site {
 
+struct ZoneReading;
+
+// What the TZif reader takes: files of at most this size (the system's
+// largest are a few kilobytes) and offsets within RFC 8536's range, more
+// than -25 hours and less than 26 hours.
+struct TzifLimits {
+    static constexpr std::size_t largestFile = 1 << 20;
+    static constexpr int westmostOffset = -89999;
+    static constexpr int eastmostOffset = 93599;
+};
+
 class TimeZone {
 public:
     // A zone that keeps one offset all the time.
     static TimeZone fixed(int offsetSeconds, std::string name);
 
-    // The zone of a TZif file's bytes; nullopt when they are not one.
-    static std::optional<TimeZone> fromTzif(std::string_view bytes, std::string name);
+    // The zone of a TZif file's bytes (RFC 8536, versions 1 to 4), or what
+    // is wrong with them: a bad header, counts that do not fit the bytes,
+    // indices out of range, transitions out of order, an offset outside
+    // TzifLimits, leap seconds, or (version 2 on) a footer that is missing,
+    // lacks its closing newline or is not a POSIX rule. Abbreviations are
+    // made printable (printableZoneText).
+    static ZoneReading fromTzif(std::string_view bytes, std::string name);
 
     // The zone of a POSIX TZ rule.
     static TimeZone fromRule(PosixZoneRule rule, std::string name);
@@ -52,18 +68,34 @@ struct ZoneReading {
     std::string problem;  // one line naming what is wrong, when zone is empty
 };
 
+// Reads the zone of a TZif file: a regular file of at most
+// TzifLimits::largestFile bytes (refused before it is read) holding a TZif
+// zone. The problem names the file.
+ZoneReading readZoneFile(const std::string& path, std::string name);
+
 // Reads --zone's text: "UTC" or "Z"; an offset "+05:30", "-0330", "+05"
 // (within -12:00..+14:00); or the name of a zone in the database under
 // zoneinfoFolder, made of letters, digits and "_+-" parts separated by
-// single "/" (no "..", no leading "/"), whose file must be a TZif file.
+// single "/" (no "..", no leading "/"), whose file must be a TZif file
+// (readZoneFile). Problems quote at most the first 64 characters of text.
 ZoneReading readZone(std::string_view text, const std::string& zoneinfoFolder);
 
-// The system's zone: the TZ variable's value when it is set (":NAME",
-// a zone name or a POSIX rule; UTC when it is empty or names neither, as
-// the C library reads it), else /etc/localtime, else UTC. tzVariable is the
-// variable's value or nullptr.
-TimeZone systemZone(const char* tzVariable, const std::string& zoneinfoFolder,
-                    const std::string& localtimeFile);
+struct SystemZone {
+    TimeZone zone;
+    std::string notice;  // one line when the zone asked for could not be read, else empty
+};
+
+// The system's zone, read as the C library reads it. With the TZ variable
+// set: empty, UTC; else, after one leading ':', an absolute path is read as
+// a zone file (readZoneFile), a zone name as the file of that name under
+// zoneinfoFolder, and, failing that, the text as a POSIX rule; failing
+// all, UTC with a notice saying why. Without TZ, localtimeFile (UTC when it
+// does not exist, UTC with a notice when it is not a zone). tzVariable is
+// the variable's value or nullptr. A zone read from a file is named by its
+// path after "zoneinfo/", in the link's target when the file is a link,
+// made printable (printableZoneText).
+SystemZone systemZone(const char* tzVariable, const std::string& zoneinfoFolder,
+                      const std::string& localtimeFile);
 
 // The folder of the system's time zone database.
 inline constexpr const char* systemZoneinfoFolder = "/usr/share/zoneinfo";

@@ -5,7 +5,10 @@
 
 #include "moments/table_columns.hpp"
 #include "moments/time_step.hpp"
+#include "night/site_chart.hpp"
 #include "night/site_columns.hpp"
+#include "precise/sky_model_names.hpp"
+#include "site/moment_text.hpp"
 #include "table/tracker_chart.hpp"
 
 namespace vantrill::table {
@@ -20,7 +23,9 @@ enum class Takes {
 
 // The options of a run, in the order in which they are read into the
 // request once all arguments are in.
-enum class Option { from, to, step, format, elongations, site, zone, night, minAltitude, sunBelow, all };
+enum class Option {
+    from, to, step, format, elongations, site, zone, night, minAltitude, sunBelow, all, model
+};
 
 struct OptionForm {
     Option option;
@@ -28,7 +33,7 @@ struct OptionForm {
     Takes takes;
 };
 
-constexpr std::array<OptionForm, 11> optionForms{{
+constexpr std::array<OptionForm, 12> optionForms{{
     {Option::from, "--from", Takes::value},
     {Option::to, "--to", Takes::value},
     {Option::step, "--step", Takes::value},
@@ -40,6 +45,7 @@ constexpr std::array<OptionForm, 11> optionForms{{
     {Option::minAltitude, "--min-altitude", Takes::value},
     {Option::sunBelow, "--sun-below", Takes::value},
     {Option::all, "--all", Takes::nothing},
+    {Option::model, "--model", Takes::value},
 }};
 
 // What the arguments gave for each option: nothing when it was not given.
@@ -178,8 +184,9 @@ std::optional<std::string> readSiteOptions(const GivenOptions& given, const nigh
     return std::nullopt;
 }
 
-// The range of a night plan, or of --from and --to read in the zone.
-std::optional<std::string> readSiteRange(const GivenOptions& given, const night::SiteContext& context,
+// The range of a night plan, or of --from and --to read in the zone (UT
+// without a site or a zone).
+std::optional<std::string> readRange(const GivenOptions& given, const night::SiteContext& context,
                                          TableRequest& request) {
     const GivenOption& from = givenOf(given, Option::from);
     const GivenOption& to = givenOf(given, Option::to);
@@ -206,61 +213,13 @@ std::optional<std::string> readSiteRange(const GivenOptions& given, const night:
     return std::nullopt;
 }
 
-// Reads --from and --to as UT moments, as they always were read: a bare
-// time is UT. Forms that readUtMoment does not know (now, a date alone, an
-// offset) are read by readRange with UT as the zone; a text that neither
-// reads is refused with readUtMoment's word.
-std::optional<std::string> readUtRange(const GivenOptions& given, const night::SiteContext& context,
-                                       TableRequest& request) {
-    const GivenOption& from = givenOf(given, Option::from);
-    const GivenOption& to = givenOf(given, Option::to);
-    const night::RangeReading range = night::readRange(from.given ? from.value : std::nullopt,
-                                         to.given ? to.value : std::nullopt, request.site,
-                                         context.nowSeconds);
-    if (range.range && (!from.given || !moments::readUtMoment(*from.value).moment ||
-                        !to.given || !moments::readUtMoment(*to.value).moment)) {
-        request.from = moments::UtMoment{static_cast<std::int64_t>(range.range->from)};
-        request.to = moments::UtMoment{static_cast<std::int64_t>(range.range->to)};
-        return std::nullopt;
-    }
-    // A time with an offset gets the word about its offset.
-    const auto withOffset = [](const GivenOption& option) {
-        constexpr std::size_t dateLength = 10;
-        return option.given && option.value->find_first_of("+-", dateLength) != std::string_view::npos;
-    };
-    if (!range.range && (withOffset(from) || withOffset(to))) {
-        return range.problem;
-    }
-    if (!from.given) {
-        return "--from is missing: give the first moment, as --from 2025-01-16T00:00";
-    }
-    if (!to.given) {
-        return "--to is missing: give the last moment, as --to 2025-01-17T00:00";
-    }
-    const moments::MomentReading first = moments::readUtMoment(*from.value);
-    if (!first.moment) {
-        return "--from: " + first.problem;
-    }
-    const moments::MomentReading last = moments::readUtMoment(*to.value);
-    if (!last.moment) {
-        return "--to: " + last.problem;
-    }
-    request.from = *first.moment;
-    request.to = *last.moment;
-    if (request.to < request.from) {
-        return "--to " + std::string(*to.value) + " is before --from " + std::string(*from.value);
-    }
-    return std::nullopt;
-}
-
 // Reads the given options into the request, in the order of Option.
 std::optional<std::string> readRequest(const GivenOptions& given, const night::SiteContext& context,
                                        TableRequest& request) {
     if (auto problem = readSiteOptions(given, context, request)) {
         return problem;
     }
-    if (auto problem = request.site.local() ? readSiteRange(given, context, request)
-                                            : readUtRange(given, context, request)) {
+    if (auto problem = readRange(given, context, request)) {
         return problem;
     }
     if (request.site.all && !givenOf(given, Option::elongations).given) {
@@ -299,6 +258,13 @@ std::optional<std::string> readRequest(const GivenOptions& given, const night::S
         }
         request.stepSeconds = *reading.seconds;
     }
+    if (const GivenOption& model = givenOf(given, Option::model); model.given) {
+        request.model = precise::skyModelNamed(*model.value);
+        if (request.model == nullptr) {
+            return "--model: unknown model '" + std::string(*model.value) + "' (" +
+                   std::string(precise::skyModelChoices) + ")";
+        }
+    }
     return std::nullopt;
 }
 
@@ -310,6 +276,16 @@ std::optional<std::string> sizeProblem(const TableRequest& request) {
         return std::nullopt;
     }
     const std::int64_t span = request.to.seconds - request.from.seconds;
+    if (request.format == moments::OutputFormat::svg && request.site.site) {
+        constexpr std::int64_t day = timekeeping::CivilLimits::secondsPerDay;
+        constexpr std::int64_t mostDays = night::SiteChartLimits::mostDays;
+        if (span > mostDays * day) {
+            return "the site chart draws a panel for each local day, at most " + std::to_string(mostDays) +
+                   ", and this range covers " + withThousands((span + day - 1) / day) +
+                   " days; ask for a range of at most " + std::to_string(mostDays) + " days";
+        }
+        return std::nullopt;
+    }
     if (request.format == moments::OutputFormat::svg) {
         const std::int64_t points = chartPointCount(request.from, request.to);
         if (points > limit) {
@@ -432,6 +408,13 @@ Options:
                    (default -12, the end of nautical twilight)
   --all            with --site and --elongations: every elongation, in the
                    dark window or not
+  --model MODEL    the sky the figures come from. classic: the model of
+                   Vantrill's panel (the default, except for --night);
+                   precise: the real sky, from ERFA's Earth and Mars, the
+                   IAU rotation model of Mars and Lainey's theory of Phobos
+                   and Deimos (the default of --night). Outputs of the
+                   precise model say so: a "model" column in the rows and
+                   elongations, a line of the night plan, the chart's title
   --help           print this help and exit
   --version        print the version and exit
 
@@ -456,6 +439,7 @@ Columns of the rows:
     for (const moments::TableColumn& column : night::siteColumns) {
         text += helpLine(column.name, column.meaning);
     }
+    text += helpLine(night::modelColumn.name, night::modelColumn.meaning);
     text += "\nColumns of the elongations:\n";
     for (const moments::TableColumn& column : moments::elongationColumns) {
         text += helpLine(column.name, column.meaning);
@@ -463,6 +447,7 @@ Columns of the rows:
     for (const moments::TableColumn& column : night::siteElongationColumns) {
         text += helpLine(column.name, column.meaning);
     }
+    text += helpLine(night::modelColumn.name, night::modelColumn.meaning);
     return text;
 }
 

@@ -44,9 +44,10 @@ void writeLine(std::ostream& out, std::string& line, const std::array<std::strin
 
 class CsvRowWriter final : public RowWriter {
 public:
-    CsvRowWriter(bool withSeconds, night::SiteRequest site, std::ostream& out)
+    CsvRowWriter(bool withSeconds, night::SiteRequest site, const ephemeris::SkyModel& model,
+                 std::ostream& out)
         : withSeconds_(withSeconds), site_(std::move(site)), out_(out) {
-        writeHeader(out_, moments::rowColumns, night::extraRowColumns(site_));
+        writeHeader(out_, moments::rowColumns, night::extraRowColumns(site_, model));
     }
 
     void writeRow(const moments::MomentPositions& positions) override {
@@ -66,8 +67,8 @@ private:
 
 class CsvElongationWriter final : public ElongationWriter {
 public:
-    CsvElongationWriter(night::SiteRequest site, std::ostream& out) : site_(std::move(site)), out_(out) {
-        writeHeader(out_, moments::elongationColumns, night::extraElongationColumns(site_));
+    CsvElongationWriter(night::SiteRequest site, const ephemeris::SkyModel& model, std::ostream& out) : site_(std::move(site)), out_(out) {
+        writeHeader(out_, moments::elongationColumns, night::extraElongationColumns(site_, model));
     }
 
     void writeElongation(const moments::Elongation& elongation) override {
@@ -86,13 +87,14 @@ private:
 }  // namespace
 
 std::unique_ptr<RowWriter> makeCsvRowWriter(bool withSeconds, const night::SiteRequest& site,
-                                            std::ostream& out) {
-    return std::make_unique<CsvRowWriter>(withSeconds, site, out);
+                                            const ephemeris::SkyModel& model, std::ostream& out) {
+    return std::make_unique<CsvRowWriter>(withSeconds, site, model, out);
 }
 
 std::unique_ptr<ElongationWriter> makeCsvElongationWriter(const night::SiteRequest& site,
+                                                          const ephemeris::SkyModel& model,
                                                           std::ostream& out) {
-    return std::make_unique<CsvElongationWriter>(site, out);
+    return std::make_unique<CsvElongationWriter>(site, model, out);
 }
 
 }  // namespace vantrill::table

@@ -7,41 +7,18 @@
 #include "moments/table_columns.hpp"
 #include "night/site_columns.hpp"
 #include "table/row_writers.hpp"
+#include "text/json_text.hpp"
 
 namespace vantrill::table {
 
 
 namespace {
 
-// A panel text as a json number: without a plus sign, with a 0 before a
-// bare decimal point. A text that is no number (a figure too wide for its
-// picture) stays a string.
-void appendFigure(std::string& json, std::string_view text) {
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-    }
-    const bool negative = !text.empty() && text.front() == '-';
-    const std::string_view digits = text.substr(negative ? 1 : 0);
-    const auto isNumeral = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isNumeral)) {
-        json.append("\"").append(text).append("\"");
-        return;
-    }
-    json.append(negative ? "-" : "").append(digits.front() == '.' ? "0" : "").append(digits);
-}
-
-// A value's shortest text as a json number; infinities and NaN, which json
-// lacks, are null.
-void appendValue(std::string& json, std::string_view text) {
-    const bool finite = !text.empty() && text.back() >= '0' && text.back() <= '9';  // not nan, inf
-    json.append(finite ? text : std::string_view("null"));
-}
-
 void appendField(std::string& json, moments::FieldKind kind, const std::string& field) {
     switch (kind) {
-    case moments::FieldKind::text: json.append("\"").append(field).append("\""); break;
-    case moments::FieldKind::figure: appendFigure(json, field); break;
-    case moments::FieldKind::value: appendValue(json, field); break;
+    case moments::FieldKind::text: text::appendJsonString(json, field); break;
+    case moments::FieldKind::figure: text::appendJsonFigure(json, field); break;
+    case moments::FieldKind::value: text::appendJsonValue(json, field); break;
     }
 }
 
@@ -105,9 +82,10 @@ private:
 
 class JsonRowWriter final : public RowWriter {
 public:
-    JsonRowWriter(bool withSeconds, night::SiteRequest site, std::ostream& out)
+    JsonRowWriter(bool withSeconds, night::SiteRequest site, const ephemeris::SkyModel& model,
+                 std::ostream& out)
         : withSeconds_(withSeconds), site_(std::move(site)),
-          keys_(jsonKeysOf(moments::rowColumns, night::extraRowColumns(site_))), array_(out) {}
+          keys_(jsonKeysOf(moments::rowColumns, night::extraRowColumns(site_, model))), array_(out) {}
 
     void writeRow(const moments::MomentPositions& positions) override {
         night::extraRowFields(positions, site_, extraFields_);
@@ -127,9 +105,9 @@ private:
 
 class JsonElongationWriter final : public ElongationWriter {
 public:
-    JsonElongationWriter(night::SiteRequest site, std::ostream& out)
+    JsonElongationWriter(night::SiteRequest site, const ephemeris::SkyModel& model, std::ostream& out)
         : site_(std::move(site)),
-          keys_(jsonKeysOf(moments::elongationColumns, night::extraElongationColumns(site_))), array_(out) {}
+          keys_(jsonKeysOf(moments::elongationColumns, night::extraElongationColumns(site_, model))), array_(out) {}
 
     void writeElongation(const moments::Elongation& elongation) override {
         array_.writeObject(object_, keys_, moments::elongationFieldsOf(elongation),
@@ -148,13 +126,14 @@ private:
 }  // namespace
 
 std::unique_ptr<RowWriter> makeJsonRowWriter(bool withSeconds, const night::SiteRequest& site,
-                                             std::ostream& out) {
-    return std::make_unique<JsonRowWriter>(withSeconds, site, out);
+                                             const ephemeris::SkyModel& model, std::ostream& out) {
+    return std::make_unique<JsonRowWriter>(withSeconds, site, model, out);
 }
 
 std::unique_ptr<ElongationWriter> makeJsonElongationWriter(const night::SiteRequest& site,
+                                                           const ephemeris::SkyModel& model,
                                                            std::ostream& out) {
-    return std::make_unique<JsonElongationWriter>(site, out);
+    return std::make_unique<JsonElongationWriter>(site, model, out);
 }
 
 }  // namespace vantrill::table

@@ -5,14 +5,15 @@
 namespace vantrill::table {
 
 std::unique_ptr<RowWriter> makeRowWriter(moments::OutputFormat format, bool withSeconds, std::ostream& out,
-                                         const night::SiteRequest& site) {
+                                         const night::SiteRequest& site,
+                                         const ephemeris::SkyModel& model) {
     switch (format) {
         case moments::OutputFormat::text:
-            return makeTextRowWriter(withSeconds, site, out);
+            return makeTextRowWriter(withSeconds, site, model, out);
         case moments::OutputFormat::csv:
-            return makeCsvRowWriter(withSeconds, site, out);
+            return makeCsvRowWriter(withSeconds, site, model, out);
         case moments::OutputFormat::json:
-            return makeJsonRowWriter(withSeconds, site, out);
+            return makeJsonRowWriter(withSeconds, site, model, out);
         case moments::OutputFormat::svg:
             break;
     }
@@ -21,14 +22,15 @@ std::unique_ptr<RowWriter> makeRowWriter(moments::OutputFormat format, bool with
 }
 
 std::unique_ptr<ElongationWriter> makeElongationWriter(moments::OutputFormat format, std::ostream& out,
-                                                       const night::SiteRequest& site) {
+                                                       const night::SiteRequest& site,
+                                         const ephemeris::SkyModel& model) {
     switch (format) {
         case moments::OutputFormat::text:
-            return makeTextElongationWriter(site, out);
+            return makeTextElongationWriter(site, model, out);
         case moments::OutputFormat::csv:
-            return makeCsvElongationWriter(site, out);
+            return makeCsvElongationWriter(site, model, out);
         case moments::OutputFormat::json:
-            return makeJsonElongationWriter(site, out);
+            return makeJsonElongationWriter(site, model, out);
         case moments::OutputFormat::svg:
             break;
     }

@@ -31,23 +31,29 @@ public:
 // once. withSeconds adds the seconds to every moment. The columns of
 // site_columns.hpp follow the panel's: the disc's figures and the moons'
 // states, and with the site's zone the local time and the site's sky.
+// A model other than the classic one adds its name as the last column.
 std::unique_ptr<RowWriter> makeRowWriter(moments::OutputFormat format, bool withSeconds, std::ostream& out,
-                                         const night::SiteRequest& site = {});
-std::unique_ptr<ElongationWriter> makeElongationWriter(moments::OutputFormat format, std::ostream& out,
-                                                       const night::SiteRequest& site = {});
+                                         const night::SiteRequest& site = {},
+                                         const ephemeris::SkyModel& model = ephemeris::classicSkyModel());
+std::unique_ptr<ElongationWriter> makeElongationWriter(
+    moments::OutputFormat format, std::ostream& out, const night::SiteRequest& site = {},
+    const ephemeris::SkyModel& model = ephemeris::classicSkyModel());
 
 // The writers of each format.
 std::unique_ptr<RowWriter> makeTextRowWriter(bool withSeconds, const night::SiteRequest& site,
-                                             std::ostream& out);
+                                             const ephemeris::SkyModel& model, std::ostream& out);
 std::unique_ptr<RowWriter> makeCsvRowWriter(bool withSeconds, const night::SiteRequest& site,
-                                            std::ostream& out);
+                                            const ephemeris::SkyModel& model, std::ostream& out);
 std::unique_ptr<RowWriter> makeJsonRowWriter(bool withSeconds, const night::SiteRequest& site,
-                                             std::ostream& out);
+                                             const ephemeris::SkyModel& model, std::ostream& out);
 std::unique_ptr<ElongationWriter> makeTextElongationWriter(const night::SiteRequest& site,
+                                                           const ephemeris::SkyModel& model,
                                                            std::ostream& out);
 std::unique_ptr<ElongationWriter> makeCsvElongationWriter(const night::SiteRequest& site,
+                                                          const ephemeris::SkyModel& model,
                                                           std::ostream& out);
 std::unique_ptr<ElongationWriter> makeJsonElongationWriter(const night::SiteRequest& site,
+                                                           const ephemeris::SkyModel& model,
                                                            std::ostream& out);
 
 

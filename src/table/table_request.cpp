@@ -1,9 +1,14 @@
 #include "table/table_request.hpp"
 
+#include "precise/precise_sky_model.hpp"
+
 namespace vantrill::table {
 
 const ephemeris::SkyModel& skyModelOf(const TableRequest& request) {
-    return request.model != nullptr ? *request.model : ephemeris::classicSkyModel();
+    if (request.model != nullptr) {
+        return *request.model;
+    }
+    return request.site.night ? precise::preciseSkyModel() : ephemeris::classicSkyModel();
 }
 
 }  // namespace vantrill::table

@@ -98,8 +98,9 @@ void appendExtraFields(std::string& line, const std::vector<night::ExtraColumn>&
 
 class TextRowWriter final : public RowWriter {
 public:
-    TextRowWriter(bool withSeconds, night::SiteRequest site, std::ostream& out)
-        : withSeconds_(withSeconds), site_(std::move(site)), extras_(night::extraRowColumns(site_)),
+    TextRowWriter(bool withSeconds, night::SiteRequest site, const ephemeris::SkyModel& model,
+                 std::ostream& out)
+        : withSeconds_(withSeconds), site_(std::move(site)), extras_(night::extraRowColumns(site_, model)),
           out_(out) {
         writeRowHeader(out_, momentWidth());
         writeExtraHeadings(out_, extras_);
@@ -147,8 +148,8 @@ constexpr std::array<Column, 3> textElongationColumns{{
 
 class TextElongationWriter final : public ElongationWriter {
 public:
-    TextElongationWriter(night::SiteRequest site, std::ostream& out)
-        : site_(std::move(site)), extras_(night::extraElongationColumns(site_)), out_(out) {
+    TextElongationWriter(night::SiteRequest site, const ephemeris::SkyModel& model, std::ostream& out)
+        : site_(std::move(site)), extras_(night::extraElongationColumns(site_, model)), out_(out) {
         std::string line = "Moon    UT                Side";
         for (const Column& column : textElongationColumns) {
             appendRightAligned(line, column.heading, column.width);
@@ -180,13 +181,14 @@ private:
 }  // namespace
 
 std::unique_ptr<RowWriter> makeTextRowWriter(bool withSeconds, const night::SiteRequest& site,
-                                             std::ostream& out) {
-    return std::make_unique<TextRowWriter>(withSeconds, site, out);
+                                             const ephemeris::SkyModel& model, std::ostream& out) {
+    return std::make_unique<TextRowWriter>(withSeconds, site, model, out);
 }
 
 std::unique_ptr<ElongationWriter> makeTextElongationWriter(const night::SiteRequest& site,
+                                                           const ephemeris::SkyModel& model,
                                                            std::ostream& out) {
-    return std::make_unique<TextElongationWriter>(site, out);
+    return std::make_unique<TextElongationWriter>(site, model, out);
 }
 
 }  // namespace vantrill::table

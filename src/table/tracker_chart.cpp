@@ -1,7 +1,6 @@
 #include "table/tracker_chart.hpp"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,9 +8,11 @@
 #include "ephemeris/body_constants.hpp"
 #include "moments/elongation_search.hpp"
 #include "moments/figure_texts.hpp"
-#include "text/label_placement.hpp"
+#include "numeric/float_chars.hpp"
 #include "table/chart_layout.hpp"
 #include "table/row_writers.hpp"
+#include "text/fixed_decimal.hpp"
+#include "text/label_placement.hpp"
 
 namespace vantrill::table {
 
@@ -46,12 +47,7 @@ constexpr const char* chartStyle =
     ".phobos-label{fill:#a33a0c}.deimos-label{fill:#13508a}";
 
 // Pixels to a tenth.
-std::string number(double value) {
-    std::array<char, 32> text;
-    const auto result =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 1);
-    return std::string(text.data(), result.ptr);
-}
+std::string number(double value) { return text::fixedDecimal(value, 1); }
 
 std::string twoDigits(int value) {
     return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
@@ -147,7 +143,7 @@ void writeHeading(const TableRequest& request, const ChartLayout& layout, std::o
         << "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n"
         << "<text class=\"title\" x=\"20\" y=\"28\">Phobos and Deimos east and west of Mars, "
         << moments::formatUtMoment(request.from, seconds) << " to " << moments::formatUtMoment(request.to, seconds)
-        << " UT</text>\n"
+        << " UT" << moments::modelCaption(skyModelOf(request)) << "</text>\n"
         << "<text x=\"20\" y=\"48\">Across: each moon's offset from the centre of Mars, in Mars "
            "diameters, east to the right. Down: time, UT.</text>\n"
         << "<text x=\"20\" y=\"66\">Not the panel's xDM, which counts from the limb. Dots: "

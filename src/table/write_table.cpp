@@ -5,6 +5,7 @@
 #include "moments/moment_positions.hpp"
 #include "night/night_chart.hpp"
 #include "night/night_plan.hpp"
+#include "night/site_chart.hpp"
 #include "site/site_sky.hpp"
 #include "table/tracker_chart.hpp"
 
@@ -12,7 +13,8 @@ namespace vantrill::table {
 
 void writeRows(const TableRequest& request, std::ostream& out, const ProgressReport& reached) {
     const ephemeris::SkyModel& model = skyModelOf(request);
-    const auto writer = makeRowWriter(request.format, momentsNeedSeconds(request), out, request.site);
+    const auto writer =
+        makeRowWriter(request.format, momentsNeedSeconds(request), out, request.site, skyModelOf(request));
     moments::MomentPositions positions;
     for (moments::UtMoment moment = request.from; moment <= request.to;
          moment.seconds += request.stepSeconds) {
@@ -27,7 +29,7 @@ void writeRows(const TableRequest& request, std::ostream& out, const ProgressRep
 
 void writeElongations(const TableRequest& request, std::ostream& out,
                       const ProgressReport& reached) {
-    const auto writer = makeElongationWriter(request.format, out, request.site);
+    const auto writer = makeElongationWriter(request.format, out, request.site, skyModelOf(request));
     // With a site, only the elongations inside its dark windows, unless
     // --all: those with Mars high enough and the Sun low enough at their minute.
     const bool filtered = request.site.site && !request.site.all;
@@ -70,9 +72,13 @@ void writeRequested(const TableRequest& request, std::ostream& out,
     if (request.site.night) {
         writeNight(request, out);
     } else if (request.format == moments::OutputFormat::svg && request.site.site) {
-        night::writeNightChart(skyModelOf(request),
-                               site::Span{double(request.from.seconds), double(request.to.seconds)},
-                               request.site, request.elongationKind, out);
+        const site::Span span{double(request.from.seconds), double(request.to.seconds)};
+        if (night::siteChartByDay(span)) {
+            night::writeSiteChart(skyModelOf(request), span, request.site, request.elongationKind, out,
+                                  reached);
+        } else {
+            night::writeNightChart(skyModelOf(request), span, request.site, request.elongationKind, out);
+        }
     } else if (request.format == moments::OutputFormat::svg) {
         writeTrackerChart(request, out, reached);
     } else if (request.elongations) {

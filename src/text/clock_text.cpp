@@ -3,14 +3,13 @@
 #include <cassert>
 #include <cstdio>
 
-#include "numeric/rounding.hpp"
 #include "time/gregorian_calendar.hpp"
 
 namespace vantrill::text {
 namespace {
 
 struct ClockUnits {
-    static constexpr int secondsPerMinute = 60;
+    static constexpr int secondsPerMinute = 60;  // a leap second reads 60
     static constexpr int minutesPerHour = 60;
     static constexpr int hoursPerDay = 24;
     static constexpr int monthsPerYear = 12;
@@ -21,39 +20,18 @@ struct ClockUnits {
 using timekeeping::daysInGregorianMonth;
 
 // The clock reading rounded to the whole second, every carry passed on up to
-// the date; the seconds field of the result is whole.
+// the date; the fraction of the result is 0.
 ClockReading roundedToSecond(const ClockReading& moment) {
-    assert(moment.month >= 1 && moment.month <= ClockUnits::monthsPerYear);
-    assert(moment.day >= 1 && moment.day <= daysInGregorianMonth(moment.year, moment.month));
-    assert(moment.hour >= 0 && moment.hour < ClockUnits::hoursPerDay);
-    assert(moment.minute >= 0 && moment.minute < ClockUnits::minutesPerHour);
-    assert(moment.second >= 0 && moment.second < ClockUnits::secondsPerMinute + 1);
-
-    ClockReading rounded = moment;
-    const double whole = numeric::floorOf(moment.second);
-    int second = numeric::saturatingCast<int>(whole) +
-                 (moment.second - whole >= ClockUnits::roundingFraction ? 1 : 0);
-    // A leap second (60.x) carries like any other.
-    rounded.minute += second / ClockUnits::secondsPerMinute;
-    second %= ClockUnits::secondsPerMinute;
-    if (rounded.minute >= ClockUnits::minutesPerHour) {
-        rounded.minute -= ClockUnits::minutesPerHour;
-        ++rounded.hour;
-    }
-    if (rounded.hour >= ClockUnits::hoursPerDay) {
-        rounded.hour -= ClockUnits::hoursPerDay;
-        ++rounded.day;
-    }
-    if (rounded.day > daysInGregorianMonth(rounded.year, rounded.month)) {
-        rounded.day = 1;
-        ++rounded.month;
-    }
-    if (rounded.month > ClockUnits::monthsPerYear) {
-        rounded.month = 1;
-        ++rounded.year;
-    }
-    rounded.second = second;
-    return rounded;
+    const timekeeping::CivilTime& time = moment.time;
+    assert(time.month >= 1 && time.month <= ClockUnits::monthsPerYear);
+    assert(time.day >= 1 && time.day <= daysInGregorianMonth(time.year, time.month));
+    assert(time.hour >= 0 && time.hour < ClockUnits::hoursPerDay);
+    assert(time.minute >= 0 && time.minute < ClockUnits::minutesPerHour);
+    assert(time.second >= 0 && time.second <= ClockUnits::secondsPerMinute);
+    assert(moment.fraction >= 0 && moment.fraction < 1);
+    // A leap second (60) carries like any other.
+    const int up = moment.fraction >= ClockUnits::roundingFraction ? 1 : 0;
+    return ClockReading{timekeeping::civilTimeOf(timekeeping::secondsOf(time) + up), 0};
 }
 
 std::string twoDigits(int value) {
@@ -63,18 +41,19 @@ std::string twoDigits(int value) {
 }
 
 std::string timeText(const ClockReading& rounded) {
-    return twoDigits(rounded.hour) + ':' + twoDigits(rounded.minute) + ':' +
-           twoDigits(static_cast<int>(rounded.second));
+    const timekeeping::CivilTime& time = rounded.time;
+    return twoDigits(time.hour) + ':' + twoDigits(time.minute) + ':' + twoDigits(time.second);
 }
 
 // The year field has four digits and rolls over as the time of day does:
 // the carry of 9999-12-31 23:59:59.5 shows the year 0000, never a fifth digit
 // that would shift the fields after it.
 std::string dateText(const ClockReading& moment) {
-    assert(moment.year >= 0);
+    const timekeeping::CivilTime& time = moment.time;
+    assert(time.year >= 0);
     char year[8];
-    std::snprintf(year, sizeof year, "%04d", moment.year % ClockUnits::yearsShown);
-    return twoDigits(moment.month) + '-' + twoDigits(moment.day) + '-' + year;
+    std::snprintf(year, sizeof year, "%04d", time.year % ClockUnits::yearsShown);
+    return twoDigits(time.month) + '-' + twoDigits(time.day) + '-' + year;
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 
 #include <string>
 
-#include "text/clock_reading.hpp"
+#include "time/civil_time.hpp"
 
 namespace vantrill::text {
+
+using timekeeping::ClockReading;
 
 struct ClockTexts {
     std::string time;  // hh:mm:ss, rounded to the nearest second
@@ -23,7 +25,7 @@ std::string clockDateText(const ClockReading& moment);
 // The clock reading rounded to the nearest second, as the texts show it:
 // hundredths of 50 or more round up, and every carry goes on up to the date
 // (23:59:59.5 on December 31 gives 00:00:00 on January 1, the year beyond).
-// The seconds field is whole; the year is not cut to four digits.
+// The fraction is 0; the year is not cut to four digits.
 ClockReading roundedClockReading(const ClockReading& moment);
 
 // Both texts of one clock reading, with the rounding of the seconds carried

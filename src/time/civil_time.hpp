@@ -15,6 +15,14 @@ struct CivilTime {
     int second = 0;
 };
 
+// A reading of a clock that keeps Universal Time: the civil time to the
+// whole second (a leap second reads 60) and the fraction of a second that
+// has passed beyond it.
+struct ClockReading {
+    CivilTime time;
+    double fraction = 0;  // of a second, 0 up to 1
+};
+
 struct CivilLimits {
     static constexpr int firstYear = 0;
     static constexpr int lastYear = 9999;

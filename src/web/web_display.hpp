@@ -16,9 +16,12 @@ namespace vantrill::web {
 
 // Opens the display on the page.
 //
-// Frames: present() draws a changed screen into the 640 x 350 canvas in the
-// page's next animation frame (requestAnimationFrame) and returns after it,
-// so an animation makes one step a frame. A poll that finds no key and
+// Frames: present() hands a changed screen to the page (its 640 x 350
+// colour numbers, the sixteen colours they show and the rectangle of pixels
+// that changed since the last one; the whole screen when the colours
+// changed), which draws that rectangle in its next animation frame
+// (requestAnimationFrame); present() returns after it, so an animation makes
+// one step a frame. A poll that finds no key and
 // follows no new frame waits for the next key or a quarter of a second,
 // whichever comes first (the clock's minute needs no finer look, and a
 // program that only polls then costs the browser next to nothing); a
@@ -35,7 +38,8 @@ namespace vantrill::web {
 // last screen.
 std::unique_ptr<screen::Display> openWebDisplay(std::optional<platform::ClockMoment> clockStart);
 
-// The page's `clock` URL parameter (?clock=2003-08-27T12:40:00), if given.
+// The page's `clock` URL parameter (?clock=2003-08-27T12:40:00), if given,
+// whole: a NUL in it (%00) is kept, not taken for its end.
 std::optional<std::string> pageClockSetting();
 
 // Tells the page that the program cannot start or cannot go on, and shows

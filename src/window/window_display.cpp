@@ -49,14 +49,14 @@ PixelRegion unite(PixelRegion a, PixelRegion b) {
 
 class WindowDisplay final : public screen::Display {
 public:
-    explicit WindowDisplay(std::optional<platform::ClockMoment> clockStart);
+    WindowDisplay(std::optional<platform::ClockMoment> clockStart, std::string title);
     ~WindowDisplay() override { close(); }
     WindowDisplay(const WindowDisplay&) = delete;
     WindowDisplay& operator=(const WindowDisplay&) = delete;
 
     void present(const screen::Screen& screen) override;
     screen::KeyEvent readKey(screen::KeyWait wait) override;
-    text::ClockReading now() override;
+    timekeeping::ClockReading now() override;
     void finish() override { close(); }
 
 private:
@@ -98,10 +98,12 @@ private:
     // A size outside WindowLimits that the window was asked to leave.
     std::optional<PixelSize> sizeRefused_;
     std::optional<platform::ClockMoment> clockStart_;
+    std::string title_;
     std::chrono::steady_clock::time_point steadyStart_ = std::chrono::steady_clock::now();
 };
 
-WindowDisplay::WindowDisplay(std::optional<platform::ClockMoment> clockStart) : clockStart_(clockStart) {
+WindowDisplay::WindowDisplay(std::optional<platform::ClockMoment> clockStart, std::string title)
+    : clockStart_(clockStart), title_(std::move(title)) {
     open();
 }
 
@@ -127,7 +129,7 @@ void WindowDisplay::open() {
     SDL_Rect usable{0, 0, WindowLimits::smallestWidth, WindowLimits::smallestHeight};
     SDL_GetDisplayUsableBounds(0, &usable);
     const PixelRectangle size = startWindowSize(usable.w, usable.h);
-    window_ = SDL_CreateWindow("Vantrill", SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
                                SDL_WINDOWPOS_CENTERED_DISPLAY(0), size.width, size.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
@@ -416,7 +418,7 @@ void WindowDisplay::toggleFullScreen() {
     SDL_SetWindowSize(window_, covering.width, covering.height);
 }
 
-text::ClockReading WindowDisplay::now() {
+timekeeping::ClockReading WindowDisplay::now() {
     if (!clockStart_) {
         return platform::clockReadingOf(platform::systemUniversalNow());
     }
@@ -427,8 +429,9 @@ text::ClockReading WindowDisplay::now() {
 
 }  // namespace
 
-std::unique_ptr<screen::Display> openWindowDisplay(std::optional<platform::ClockMoment> clockStart) {
-    return std::make_unique<WindowDisplay>(clockStart);
+std::unique_ptr<screen::Display> openWindowDisplay(std::optional<platform::ClockMoment> clockStart,
+                                                   std::string title) {
+    return std::make_unique<WindowDisplay>(clockStart, std::move(title));
 }
 
 }  // namespace vantrill::window

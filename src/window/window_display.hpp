@@ -54,6 +54,8 @@ struct WindowUnavailable {
 // finds shows nothing (its offscreen or dummy driver, unless SDL_VIDEODRIVER
 // names it). Failures after that go through
 // failPlatform.
-std::unique_ptr<screen::Display> openWindowDisplay(std::optional<platform::ClockMoment> clockStart);
+// title: the window's title.
+std::unique_ptr<screen::Display> openWindowDisplay(std::optional<platform::ClockMoment> clockStart,
+                                                   std::string title);
 
 }  // namespace vantrill::window

@@ -12,6 +12,7 @@ namespace {
 
 struct CommandLineRun {
     std::optional<int> status;
+    std::string_view model;
     std::string out;
     std::string err;
 };
@@ -26,7 +27,10 @@ CommandLineRun run(std::vector<std::string> arguments) {
     CommandLineRun result;
     std::ostringstream out;
     std::ostringstream err;
-    result.status = handleCommandLine(static_cast<int>(arguments.size()), argv.data(), out, err);
+    ProgramOptions options;
+    result.status =
+        handleCommandLine(static_cast<int>(arguments.size()), argv.data(), out, err, options);
+    result.model = options.model->name();
     result.out = out.str();
     result.err = err.str();
     return result;
@@ -51,7 +55,7 @@ TEST(CommandLine, HelpNamesEveryCommandKeyAndEnvironmentVariable) {
     const CommandLineRun result = run({"--help"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out.rfind("Usage: vantrill [-h | --help | --version]\n", 0), 0u);
+    EXPECT_EQ(result.out.rfind("Usage: vantrill [--model classic|precise] | -h | --help | --version\n", 0), 0u);
     for (const char key : std::string("adehpqtx")) {
         const std::string keyLine = std::string("\n  ") + key + "   ";
         EXPECT_NE(result.out.find(keyLine), std::string::npos) << "key " << key;
@@ -107,6 +111,39 @@ TEST(CommandLine, AnyOtherArgumentIsRefusedByNameWithStatus2) {
         EXPECT_EQ(result.err, std::string("vantrill: unexpected argument '") + c.refused +
                                   "'; try 'vantrill --help'\n")
             << c.name;
+    }
+}
+
+TEST(CommandLine, ModelChoosesTheSkyOrIsRefusedWithTheNamesThereAre) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::optional<int> status;
+        std::string_view model;
+        const char* err;
+    };
+    const std::vector<Case> cases{
+        {"no argument: the classic model", {}, std::nullopt, "classic", ""},
+        {"precise as a second argument", {"--model", "precise"}, std::nullopt, "precise", ""},
+        {"precise after an equals sign", {"--model=precise"}, std::nullopt, "precise", ""},
+        {"classic named", {"--model", "classic"}, std::nullopt, "classic", ""},
+        {"unknown model", {"--model", "exact"}, 2, "classic",
+         "vantrill: --model: unknown model 'exact' (classic or precise)\n"},
+        {"names are case sensitive", {"--model=Precise"}, 2, "classic",
+         "vantrill: --model: unknown model 'Precise' (classic or precise)\n"},
+        {"missing value", {"--model"}, 2, "classic",
+         "vantrill: --model needs a value (classic or precise)\n"},
+        {"a further argument", {"--model", "precise", "--help"}, 2, "precise",
+         "vantrill: unexpected argument '--help'; try 'vantrill --help'\n"},
+    };
+    for (const Case& c : cases) {
+        const CommandLineRun result = run(c.arguments);
+        EXPECT_EQ(result.status, c.status) << c.name;
+        EXPECT_EQ(result.err, c.err) << c.name;
+        EXPECT_EQ(result.out, "") << c.name;
+        if (!result.status) {
+            EXPECT_EQ(result.model, c.model) << c.name;
+        }
     }
 }
 

@@ -14,17 +14,18 @@ allowed() {
         numeric)   echo "" ;;
         time)      echo "numeric" ;;
         text)      echo "time numeric" ;;
-        screen)    echo "text numeric" ;;
-        platform)  echo "screen text numeric" ;;
-        script)    echo "platform screen text numeric" ;;
-        window)    echo "platform screen text numeric" ;;
-        web)       echo "platform screen text numeric" ;;
+        screen)    echo "text time numeric" ;;
+        platform)  echo "screen text time numeric" ;;
+        script)    echo "platform screen text time numeric" ;;
+        window)    echo "platform screen text time numeric" ;;
+        web)       echo "platform screen text time numeric" ;;
         ephemeris) echo "time numeric" ;;
         site)      echo "time numeric" ;;
+        precise)   echo "ephemeris site time numeric" ;;
         view)      echo "ephemeris time screen text numeric" ;;
         moments)   echo "view ephemeris time text numeric" ;;
         night)     echo "moments site ephemeris time text numeric" ;;
-        table)     echo "night moments site ephemeris time text numeric" ;;
+        table)     echo "night moments site precise ephemeris time text numeric" ;;
         driver)    echo "view screen ephemeris time text numeric" ;;
         *)         echo "?" ;;
     esac

@@ -223,5 +223,50 @@ TEST(NightPlan, AShortWindowIsFound) {
     EXPECT_NEAR(plan.windows[0].to - plan.windows[0].from, 78, 10);
 }
 
+// No greatest elongation is eclipsed (at one the moon stands far out to
+// the side, and Mars' shadow points away from the Earth within some 47
+// degrees), so the choice of the best moment is tried on moments where a
+// moon is: Deimos in Mars' shadow, clear of the disc, at 2022-12-08T05:45 UT.
+moments::Elongation deimosAt(const char* text) {
+    moments::Elongation elongation;
+    elongation.moon = moments::Moon::deimos;
+    computeMomentPositions(ephemeris::classicSkyModel(), *moments::readUtMoment(text).moment,
+                           elongation.positions);
+    return elongation;
+}
+
+TEST(NightPlan, TheBestMomentIsNeverAnEclipsedOrHiddenMoon) {
+    const site::Site denver{39.74, -104.99, 1609};
+    SeenElongation eclipsed = seenElongation(deimosAt("2022-12-08T05:45"), denver);
+    ASSERT_TRUE(eclipsed.state.eclipse);
+    ASSERT_FALSE(eclipsed.state.occultation);
+    SeenElongation hidden = seenElongation(deimosAt("2022-12-08T10:00"), denver);
+    hidden.state.occultation = true;
+    SeenElongation clear = seenElongation(deimosAt("2022-12-08T02:00"), denver);
+    ASSERT_FALSE(clear.state.eclipse || clear.state.occultation || clear.state.transit);
+    // The hidden and eclipsed moons score higher: far from the limb, Mars high.
+    eclipsed.limbDistance = hidden.limbDistance = 50;
+    eclipsed.marsAltitude = hidden.marsAltitude = 60;
+    clear.limbDistance = 10;
+    clear.marsAltitude = 30;
+    struct Case {
+        const char* name;
+        std::vector<SeenElongation> elongations;
+        std::optional<std::size_t> best;
+    };
+    const Case cases[] = {
+        {"eclipsed before clear", {eclipsed, clear}, 1},
+        {"clear before eclipsed", {clear, eclipsed}, 0},
+        {"hidden before clear", {hidden, clear}, 1},
+        {"only eclipsed", {eclipsed}, std::nullopt},
+        {"eclipsed and hidden", {hidden, eclipsed}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto best = bestMoments(c.elongations);
+        EXPECT_EQ(best[static_cast<std::size_t>(moments::Moon::deimos)], c.best) << c.name;
+        EXPECT_FALSE(best[static_cast<std::size_t>(moments::Moon::phobos)]) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace vantrill::night

@@ -23,8 +23,9 @@ SiteRequest read(const SiteOptionTexts& texts, std::int64_t now = 0) {
 TEST(SiteRequest, RefusesBadSitesZonesLimitsAndNights) {
     struct Refusal {
         SiteOptionTexts texts;
-        const char* problem;
+        std::string problem;
     };
+    static const std::string longZone(5000, 'z');
     SiteOptionTexts base;
     base.site = "52.52,13.40";
     const auto with = [&base](auto change) {
@@ -43,9 +44,13 @@ TEST(SiteRequest, RefusesBadSitesZonesLimitsAndNights) {
         {with([](auto& t) { t.zone = "Sydney"; }), "--zone: unknown time zone 'Sydney': did you mean Australia/Sydney? (a name from the system's time zone database, or an offset such as +05:30)"},
         {with([](auto& t) { t.zone = "../../etc/shadow"; }), "--zone: '../../etc/shadow' is not a time zone: give a name such as Europe/Berlin, or an offset such as +05:30"},
         {with([](auto& t) { t.minAltitude = "95"; }), "--min-altitude: '95' is not an altitude of 0 to 90 degrees"},
+        {with([](auto& t) { t.minAltitude = "+-20"; }), "--min-altitude: '+-20' is not an altitude of 0 to 90 degrees"},
+        {with([](auto& t) { t.minAltitude = "++20"; }), "--min-altitude: '++20' is not an altitude of 0 to 90 degrees"},
+        {with([](auto& t) { t.zone = std::string_view(longZone); }), "--zone: '" + std::string(64, 'z') + "...' (5000 characters) is not a time zone: give a name such as Europe/Berlin, or an offset such as +05:30"},
         {with([](auto& t) { t.sunBelow = "-30"; }), "--sun-below: '-30' is not an altitude of -18 to 0 degrees"},
         {with([](auto& t) { t.night = "2025-01-16T20:00"; }), "--night: '2025-01-16T20:00' is not a date: give YYYY-MM-DD (the evening's at the site), today, tonight or tomorrow"},
-        {with([](auto& t) { t.night = "2025-02-30"; }), "--night: '2025-02-30' is not a date: give YYYY-MM-DD (the evening's at the site), today, tonight or tomorrow"},
+        {with([](auto& t) { t.night = "2025-13-01"; }), "--night: '2025-13-01' has no month 13"},
+        {with([](auto& t) { t.night = "2025-02-30"; }), "--night: '2025-02-30' has no day 30 in its month"},
         {[] { SiteOptionTexts t; t.night = "tonight"; return t; }(), "--night needs --site LAT,LON[,HEIGHT]"},
         {with([](auto& t) { t.night = "9999-12-31"; }), "--night: the night of 9999-12-31 reaches outside the years 0 to 9999 (UT)"},
         {with([](auto& t) { t.site = "0,-180"; t.night = "9999-12-30"; }), "--night: the night of 9999-12-30 reaches outside the years 0 to 9999 (UT)"},
@@ -72,6 +77,10 @@ TEST(SiteRequest, ReadsTheSiteTheZoneAndTheNight) {
     EXPECT_EQ(request.night->day, 16);
     EXPECT_EQ(request.minAltitude, 30);
     EXPECT_EQ(request.sunBelow, -18);
+    // Signed as --site's figures may be.
+    texts.minAltitude = "+20";
+    texts.sunBelow = "-6";
+    EXPECT_EQ(read(texts).minAltitude, 20);
     // Noon to noon of the site: 151.21 degrees east is 10 h 04 min 50 s
     // ahead of UT, whatever the zone.
     EXPECT_EQ(nightSearchSpan(request).from, double(ut(2025, 1, 16, 1, 55) + 10));
@@ -174,6 +183,16 @@ TEST(SiteRequest, RangesInTheZone) {
               "--to is missing: give the last moment, as --to 2025-01-17T00:00");
     EXPECT_EQ(readRange("2025-01-16T21:30", "2025-01-16T21:00", none, 0).problem,
               "--to 2025-01-16T21:00 is before --from 2025-01-16T21:30");
+    // A date alone as --to ends where its day ends: at or before --from is
+    // before it, in a zone or in UT.
+    for (const SiteRequest* zone : {&kolkata, &none}) {
+        EXPECT_EQ(readRange("2025-01-17", "2025-01-16", *zone, 0).problem,
+                  "--to 2025-01-16 is before --from 2025-01-17");
+        EXPECT_EQ(readRange("2025-01-17T00:00", "2025-01-16", *zone, 0).problem,
+                  "--to 2025-01-16 is before --from 2025-01-17T00:00");
+        EXPECT_TRUE(readRange("2025-01-16T23:59", "2025-01-16", *zone, 0).range);
+        EXPECT_TRUE(readRange("2025-01-16", "2025-01-16", *zone, 0).range);
+    }
     EXPECT_EQ(readRange("0000-01-01T00:00+01:00", "2025-01-16", none, 0).problem,
               "the moments must lie within the years 0 to 9999 (UT)");
 }

@@ -386,7 +386,7 @@ TEST_F(ConsoleTest, QuitWhileAKeyIsAwaitedEndsTheProgram) {
 }
 
 TEST_F(ConsoleTest, ClockTextsComeFromTheDisplaysClock) {
-    display.setClock({1988, 12, 31, 23, 59, 59.6});
+    display.setClock({{1988, 12, 31, 23, 59, 59}, 0.6});
     EXPECT_EQ(console.clockTime(), "00:00:00");
     EXPECT_EQ(console.clockDate(), "12-31-1988");
     const int readsBefore = display.clockReads;
@@ -397,13 +397,13 @@ TEST_F(ConsoleTest, ClockTextsComeFromTheDisplaysClock) {
 }
 
 TEST_F(ConsoleTest, ClockReadingIsOneRoundedReadingAsFields) {
-    display.setClock({2003, 8, 27, 10, 59, 59.5});
+    display.setClock({{2003, 8, 27, 10, 59, 59}, 0.5});
     const int readsBefore = display.clockReads;
-    const text::ClockReading reading = console.clockReading();
+    const timekeeping::ClockReading reading = console.clockReading();
     EXPECT_EQ(display.clockReads, readsBefore + 1);
-    EXPECT_EQ(reading.hour, 11);
-    EXPECT_EQ(reading.minute, 0);
-    EXPECT_EQ(reading.second, 0);
+    EXPECT_EQ(reading.time.hour, 11);
+    EXPECT_EQ(reading.time.minute, 0);
+    EXPECT_EQ(reading.time.second, 0);
     EXPECT_EQ(console.clockTime(), "11:00:00");  // the minute the time text shows
 }
 

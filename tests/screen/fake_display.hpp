@@ -32,7 +32,7 @@ public:
     // Queues the closing of the window. A used-up script closes it too.
     void close() { script_.push_back(KeyEvent{KeyEvent::Kind::quit, {}}); }
 
-    void setClock(const text::ClockReading& moment) { clock_ = moment; }
+    void setClock(const timekeeping::ClockReading& moment) { clock_ = moment; }
 
     void present(const Screen& screen) override {
         presentedRevisions.push_back(screen.revision);
@@ -51,7 +51,7 @@ public:
         return KeyEvent{KeyEvent::Kind::quit, {}};
     }
 
-    text::ClockReading now() override {
+    timekeeping::ClockReading now() override {
         ++clockReads;
         return clock_;
     }
@@ -70,7 +70,7 @@ private:
     void queueKey(KeyPress key) { script_.push_back(KeyEvent{KeyEvent::Kind::key, key}); }
 
     std::deque<KeyEvent> script_;
-    text::ClockReading clock_{1988, 3, 15, 12, 0, 0};
+    timekeeping::ClockReading clock_{{1988, 3, 15, 12, 0, 0}, 0};
 };
 
 // The characters of one row of the grid, 80 of them.

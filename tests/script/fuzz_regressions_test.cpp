@@ -17,7 +17,7 @@ namespace {
 
 struct YearCase {
     const char* name;
-    text::ClockReading moment;
+    timekeeping::ClockReading moment;
     const char* time;
     const char* date;
 };
@@ -28,9 +28,9 @@ struct YearCase {
 // read as the year 1000).
 TEST(FuzzRegressions, TheDateKeepsFourYearDigitsPastTheYear9999) {
     const std::vector<YearCase> cases = {
-        {"carry out of the year 9999", {9999, 12, 31, 23, 59, 59.6}, "00:00:00", "01-01-0000"},
-        {"last second of the year 9999", {9999, 12, 31, 23, 59, 59.4}, "23:59:59", "12-31-9999"},
-        {"a clock moved on past 9999", {10003, 8, 27, 10, 0, 0.0}, "10:00:00", "08-27-0003"},
+        {"carry out of the year 9999", {{9999, 12, 31, 23, 59, 59}, 0.6}, "00:00:00", "01-01-0000"},
+        {"last second of the year 9999", {{9999, 12, 31, 23, 59, 59}, 0.4}, "23:59:59", "12-31-9999"},
+        {"a clock moved on past 9999", {{10003, 8, 27, 10, 0, 0}, 0}, "10:00:00", "08-27-0003"},
     };
     for (const YearCase& c : cases) {
         const text::ClockTexts texts = text::clockTexts(c.moment);
@@ -42,7 +42,7 @@ TEST(FuzzRegressions, TheDateKeepsFourYearDigitsPastTheYear9999) {
 
 TEST(FuzzRegressions, TheConsoleClockAtTheEndOfTheYear9999) {
     screen::testing::FakeDisplay display;
-    display.setClock({9999, 12, 31, 23, 59, 59.6});
+    display.setClock({{9999, 12, 31, 23, 59, 59}, 0.6});
     screen::Console console(display);
     const text::ClockTexts texts = console.clockNow();
     EXPECT_EQ(texts.date, "01-01-0000");
@@ -67,10 +67,10 @@ TEST(FuzzRegressions, TheWaitsOfAScriptAddUpToALimitedTime) {
     ScriptDisplay display(script, platform::parseClockSetting("2003-08-27T10:00:00"), {}, finalText);
     const screen::KeyEvent key = display.readKey(screen::KeyWait::block);
     EXPECT_EQ(key.key.character, 'x');
-    const text::ClockReading moved = display.now();
-    EXPECT_EQ(moved.year, 5172);
-    EXPECT_EQ(moved.month, 7);
-    EXPECT_EQ(moved.day, 11);
+    const timekeeping::ClockReading moved = display.now();
+    EXPECT_EQ(moved.time.year, 5172);
+    EXPECT_EQ(moved.time.month, 7);
+    EXPECT_EQ(moved.time.day, 11);
     EXPECT_EQ(text::clockTexts(moved).date, "07-11-5172");
     EXPECT_EQ(text::clockTexts(moved).time, "19:46:40");
 

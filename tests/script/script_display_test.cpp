@@ -52,10 +52,10 @@ std::string request(ScriptDisplay& display, screen::KeyWait wait) {
 }
 
 std::string clockText(ScriptDisplay& display) {
-    const text::ClockReading t = display.now();
+    const timekeeping::ClockReading t = display.now();
     std::ostringstream text;
-    text << t.year << "-" << t.month << "-" << t.day << " " << t.hour << ":" << t.minute << ":"
-         << t.second;
+    text << t.time.year << "-" << t.time.month << "-" << t.time.day << " " << t.time.hour << ":"
+         << t.time.minute << ":" << t.time.second + t.fraction;
     return text.str();
 }
 

@@ -1,5 +1,9 @@
 // The site's sky against PyEphem's (tests/data/site/make_site_sky.py):
-// altitudes within 0.1 degree, every rise, transit, set, sunset, sunrise
+// Mars' geometric altitude and azimuth within 45 arcseconds (the worst
+// difference is 43", nearly all of it ERFA's approximate planetary theory),
+// its observed altitude within 45" from 10 degrees up and 0.1 degree from 5
+// (where the two refraction models part), the Sun's altitude within 2"
+// (measured 0.85"), every rise, transit, set, sunset, sunrise
 // and twilight end within a minute, and no event that PyEphem does not
 // have, for sites from 78 S to 70 N on days with polar day and night and
 // a Mars that does not rise.
@@ -79,6 +83,11 @@ std::string label(const ReferenceCase& c, double utSeconds) {
 }
 
 constexpr double degreeTolerance = 0.1;
+// Mars' light time moves it by up to some 20 arcseconds at these moments,
+// the margin between the worst difference and this: dropped, it shows.
+constexpr double marsTolerance = 45.0 / 3600;
+constexpr double sunTolerance = 2.0 / 3600;
+constexpr double refractionAltitude = 10;  // degrees: above it the refractions agree
 constexpr double secondTolerance = 60;
 
 double angleDifference(double a, double b) {
@@ -93,15 +102,16 @@ TEST(SiteSky, AltitudesAndAzimuthsAgreeWithPyEphem) {
         for (const ReferenceSky& reference : c.skies) {
             const SiteSky sky = siteSkyAt(c.site, reference.utSeconds);
             SCOPED_TRACE(label(c, reference.utSeconds));
-            EXPECT_NEAR(sky.sunAltitude, reference.sunAltitude, degreeTolerance);
-            EXPECT_NEAR(sky.marsGeometricAltitude, reference.marsGeometricAltitude,
-                        degreeTolerance);
+            EXPECT_NEAR(sky.sunAltitude, reference.sunAltitude, sunTolerance);
+            EXPECT_NEAR(sky.marsGeometricAltitude, reference.marsGeometricAltitude, marsTolerance);
             // Near the horizon the two refraction models part (ERFA's is
             // held at its 3-degree value below it): compare above 5 degrees.
             if (reference.marsAltitude > 5) {
-                EXPECT_NEAR(sky.marsAltitude, reference.marsAltitude, degreeTolerance);
+                EXPECT_NEAR(sky.marsAltitude, reference.marsAltitude,
+                            reference.marsAltitude > refractionAltitude ? marsTolerance
+                                                                        : degreeTolerance);
                 EXPECT_NEAR(angleDifference(sky.marsAzimuth, reference.marsAzimuth), 0,
-                            degreeTolerance / std::cos(reference.marsAltitude * M_PI / 180));
+                            marsTolerance / std::cos(reference.marsAltitude * M_PI / 180));
                 ++compared;
             }
         }

@@ -1,16 +1,17 @@
 // Time zones read from the system's database, checked against the C
-// library's own reading of the same zones (localtime_r), and the local
+// library's own reading of the same zones (localtime_r, in a child
+// process), and the local
 // moments of a night across a change of daylight saving time, of a
 // half-hour zone and of the date line.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <string>
+#include <vector>
 
 #include "time/civil_time.hpp"
 #include "site/moment_text.hpp"
 #include "site/time_zone.hpp"
+#include "tools/library_zone.hpp"
 
 namespace vantrill::site {
 namespace {
@@ -25,39 +26,25 @@ std::int64_t ut(int year, int month, int day, int hour, int minute) {
     return timekeeping::secondsOf(timekeeping::CivilTime{year, month, day, hour, minute, 0});
 }
 
-// The C library's offset of the zone, through TZ: this test process only.
-long libraryOffset(const std::string& zone, std::int64_t utSeconds) {
-    setenv("TZ", zone.c_str(), 1);
-    tzset();
-    const std::time_t t = static_cast<std::time_t>(utSeconds);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return local.tm_gmtoff;
-}
-
 TEST(TimeZone, OffsetsAgreeWithTheCLibraryFrom1900To2300) {
     const char* zones[] = {"Europe/Berlin",   "America/New_York", "Australia/Adelaide",
                            "Asia/Kolkata",    "Asia/Kathmandu",   "Pacific/Apia",
                            "Pacific/Chatham", "America/Santiago", "Africa/Casablanca",
                            "Pacific/Kiritimati", "America/St_Johns", "Europe/Dublin"};
-    const char* savedTz = std::getenv("TZ");
-    const std::string saved = savedTz ? savedTz : "";
     constexpr std::int64_t step = 86400 * 5 + 3607;  // five days and a bit: every hour of day
+    std::vector<std::int64_t> moments;
+    for (std::int64_t t = ut(1900, 1, 1, 0, 0); t < ut(2300, 1, 1, 0, 0); t += step) {
+        moments.push_back(t);
+    }
+    ASSERT_GT(moments.size(), 28900u);
     for (const char* name : zones) {
         const TimeZone zone = zoneNamed(name);
-        int compared = 0;
-        for (std::int64_t t = ut(1900, 1, 1, 0, 0); t < ut(2300, 1, 1, 0, 0); t += step) {
-            ASSERT_EQ(zone.offsetAt(t), libraryOffset(name, t)) << name << " at " << t;
-            ++compared;
+        const std::vector<tools::LibraryPeriod> library = tools::libraryPeriods(name, moments);
+        ASSERT_EQ(library.size(), moments.size()) << name;
+        for (std::size_t i = 0; i < moments.size(); ++i) {
+            ASSERT_EQ(zone.offsetAt(moments[i]), library[i].offsetSeconds) << name << " at " << moments[i];
         }
-        EXPECT_GT(compared, 28900);
     }
-    if (savedTz) {
-        setenv("TZ", saved.c_str(), 1);
-    } else {
-        unsetenv("TZ");
-    }
-    tzset();
 }
 
 TEST(TimeZone, ANightAcrossTheChangesOfDaylightSavingTime) {
@@ -122,25 +109,25 @@ TEST(TimeZone, TheDateLine) {
 }
 
 TEST(TimeZone, PosixRulesOfTheTzVariable) {
-    const TimeZone central = systemZone("CET-1CEST,M3.5.0,M10.5.0/3", "/nonexistent", "/nonexistent");
+    const TimeZone central = systemZone("CET-1CEST,M3.5.0,M10.5.0/3", "/nonexistent", "/nonexistent").zone;
     EXPECT_EQ(central.offsetAt(ut(2026, 3, 29, 0, 59)), 3600);
     EXPECT_EQ(central.offsetAt(ut(2026, 3, 29, 1, 0)), 7200);
     EXPECT_EQ(central.offsetAt(ut(2026, 10, 25, 0, 59)), 7200);
     EXPECT_EQ(central.offsetAt(ut(2026, 10, 25, 1, 0)), 3600);
-    const TimeZone southern = systemZone("AEST-10AEDT,M10.1.0,M4.1.0/3", "/nonexistent", "/nonexistent");
+    const TimeZone southern = systemZone("AEST-10AEDT,M10.1.0,M4.1.0/3", "/nonexistent", "/nonexistent").zone;
     EXPECT_EQ(southern.offsetAt(ut(2025, 1, 16, 0, 0)), 11 * 3600);
     EXPECT_EQ(southern.offsetAt(ut(2025, 7, 16, 0, 0)), 10 * 3600);
-    const TimeZone quoted = systemZone("<+0530>-5:30", "/nonexistent", "/nonexistent");
+    const TimeZone quoted = systemZone("<+0530>-5:30", "/nonexistent", "/nonexistent").zone;
     EXPECT_EQ(quoted.offsetAt(0), 19800);
     EXPECT_EQ(quoted.periodAt(0).abbreviation, "+0530");
-    EXPECT_EQ(systemZone(":Asia/Kolkata", systemZoneinfoFolder, "/nonexistent").offsetAt(0), 19800);
-    EXPECT_EQ(systemZone(nullptr, "/nonexistent", "/nonexistent").name(), "UTC");
+    EXPECT_EQ(systemZone(":Asia/Kolkata", systemZoneinfoFolder, "/nonexistent").zone.offsetAt(0), 19800);
+    EXPECT_EQ(systemZone(nullptr, "/nonexistent", "/nonexistent").zone.name(), "UTC");
     // Set but empty, or naming nothing, TZ means UTC, as in the C library.
-    EXPECT_EQ(systemZone("", systemZoneinfoFolder, "/usr/share/zoneinfo/Asia/Kolkata").offsetAt(0), 0);
+    EXPECT_EQ(systemZone("", systemZoneinfoFolder, "/usr/share/zoneinfo/Asia/Kolkata").zone.offsetAt(0), 0);
     EXPECT_EQ(systemZone("Nowhere/Zone", systemZoneinfoFolder, "/usr/share/zoneinfo/Asia/Kolkata")
-                  .offsetAt(0), 0);
+                  .zone.offsetAt(0), 0);
     EXPECT_EQ(systemZone(nullptr, systemZoneinfoFolder, "/usr/share/zoneinfo/Asia/Kolkata")
-                  .offsetAt(0), 19800);
+                  .zone.offsetAt(0), 19800);
 }
 
 TEST(TimeZone, RefusesNamesOutsideTheDatabaseAndBadOffsets) {

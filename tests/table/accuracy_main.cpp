@@ -8,9 +8,11 @@
 #include <string>
 
 #include "accuracy_report.hpp"
+#include "precise/precise_sky_model.hpp"
 
 namespace {
 
+using namespace vantrill;
 using namespace vantrill::table::testing;
 
 // The moments of a reference file, or nothing (after a message) when it
@@ -43,7 +45,10 @@ int main(int argc, char** argv) {
     if (!reference || !dense) {
         return 1;
     }
-    std::cout << accuracyReport(*reference, compareWithReference(*reference), *dense,
-                                compareElongationTiming(*dense));
+    const ephemeris::SkyModel& precise = precise::preciseSkyModel();
+    const ModelAccuracy classic{compareWithReference(*reference), compareElongationTiming(*dense)};
+    const ModelAccuracy real{compareWithReference(*reference, skyOfModel(precise)),
+                             compareElongationTiming(*dense, precise)};
+    std::cout << accuracyReport(*reference, *dense, classic, real);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <numbers>
 #include <sstream>
@@ -44,8 +45,16 @@ std::string format(const char* pattern, double value) {
     return text.data();
 }
 
+// value with `decimals` decimals and the unit after it.
+std::string format(int decimals, const char* unit, double value) {
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%.*f%s", decimals, value, unit);
+    return text.data();
+}
+
 const char* figureName(Figure figure) {
     switch (figure) {
+    case Figure::marsPlace: return "Mars' own place on the sky";
     case Figure::phobosPlace: return "Phobos' place relative to Mars";
     case Figure::deimosPlace: return "Deimos' place relative to Mars";
     case Figure::phobosPositionAngle: return "Phobos' position angle";
@@ -53,17 +62,31 @@ const char* figureName(Figure figure) {
     case Figure::centralMeridian: return "Central meridian (sub-Earth longitude)";
     case Figure::subEarthLatitude: return "Sub-Earth latitude";
     case Figure::polePositionAngle: return "North pole's position angle";
+    case Figure::phobosMagnitude: return "Phobos' magnitude";
+    case Figure::deimosMagnitude: return "Deimos' magnitude";
     }
     return "";
 }
 
+// The figure's usual decimals, and more for a value that would show as
+// zero with them: two significant digits, down to a ten-thousandth.
 std::string valueText(Figure figure, double value) {
+    const auto decimals = [value](int usual) {
+        int d = usual;
+        while (d < 4 && value < 0.95 * std::pow(10.0, 1 - d)) {
+            ++d;
+        }
+        return d;
+    };
     switch (figure) {
+    case Figure::marsPlace: return format("%.0f\u2033", value);
     case Figure::phobosPlace:
-    case Figure::deimosPlace: return format("%.1f\u2033", value);
+    case Figure::deimosPlace: return format(decimals(1), "\u2033", value);
     case Figure::phobosPositionAngle:
-    case Figure::deimosPositionAngle: return format("%.1f\u00b0", value);
-    default: return format("%.2f\u00b0", value);
+    case Figure::deimosPositionAngle: return format(decimals(1), "\u00b0", value);
+    case Figure::phobosMagnitude:
+    case Figure::deimosMagnitude: return format(decimals(1), " mag", value);
+    default: return format(decimals(2), "\u00b0", value);
     }
 }
 
@@ -101,12 +124,17 @@ std::vector<double> angleErrorClearOfTheDisc(const MoonMotion& moon,
     return clear;
 }
 
-void writeTable(const std::vector<FigureErrors>& errors, std::ostream& out) {
-    out << "| Figure | Median | 95th percentile | Maximum |\n|---|---:|---:|---:|\n";
+void writeTable(const ModelAccuracy& classic, const ModelAccuracy& precise, std::ostream& out) {
+    out << "| Figure | Classic: median | 95th percentile | maximum | Precise: median | 95th percentile | maximum |\n"
+           "|---|---:|---:|---:|---:|---:|---:|\n";
     for (const Figure figure : allFigures) {
-        const ErrorSummary s = summarise(errorsOf(errors, figure));
-        out << "| " << figureName(figure) << " | " << valueText(figure, s.median) << " | "
-            << valueText(figure, s.percentile95) << " | " << valueText(figure, s.maximum) << " |\n";
+        out << "| " << figureName(figure);
+        for (const ModelAccuracy* model : {&classic, &precise}) {
+            const ErrorSummary s = summarise(errorsOf(model->errors, figure));
+            out << " | " << valueText(figure, s.median) << " | " << valueText(figure, s.percentile95)
+                << " | " << valueText(figure, s.maximum);
+        }
+        out << " |\n";
     }
 }
 
@@ -122,8 +150,8 @@ const TimingErrors* timingOf(const std::vector<TimingErrors>& timing, moments::M
 
 std::string signedMinutes(double minutes) { return format("%+.1f min", minutes); }
 
-void writeTimingTable(const std::vector<ReferenceMoment>& dense,
-                      const std::vector<TimingErrors>& timing, std::ostream& out) {
+void writeTimingTable(const std::vector<ReferenceMoment>& dense, const ModelAccuracy& classic,
+                      const ModelAccuracy& precise, std::ostream& out) {
     out << "The listed greatest elongations against those of the modern ephemerides, every "
         << format("%.0f", (dense[1].moment.seconds - dense[0].moment.seconds) / 60.0)
         << " minutes from " << moments::formatUtMoment(dense.front().moment, false) << " to "
@@ -131,21 +159,26 @@ void writeTimingTable(const std::vector<ReferenceMoment>& dense,
         << " UT (`tests/data/reference/sky-2003-08-27-dense.json`, through Mars' closest "
            "approach of 2003, 0.37 AU away), each reference elongation taken at the vertex of "
            "the parabola through its greatest sample and the samples either side; + is late.\n\n"
-        << "| Elongations | Listed | Mean (bias) | Scatter (s.d.) | Earliest | Latest |\n"
-           "|---|---:|---:|---:|---:|---:|\n";
+        << "| Elongations | Listed | Classic: mean (bias) | scatter (s.d.) | earliest | latest "
+           "| Precise: mean | scatter | earliest | latest |\n"
+           "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
     for (const moments::ElongationKind kind : {moments::ElongationKind::separation, moments::ElongationKind::eastWest}) {
         for (const MoonMotion& moon : moons) {
-            const TimingErrors* t = timingOf(timing, moon.moon, kind);
+            const TimingErrors* t = timingOf(classic.timing, moon.moon, kind);
             if (t == nullptr || t->minutes.empty()) {
                 continue;
             }
-            const TimingSummary s = summariseTiming(t->minutes);
             out << "| " << moon.name << ", "
                 << (kind == moments::ElongationKind::separation ? "greatest separation"
                                                        : "farthest east or west")
-                << " | " << t->minutes.size() << " | " << signedMinutes(s.mean) << " | "
-                << format("%.1f min", s.scatter) << " | " << signedMinutes(s.earliest) << " | "
-                << signedMinutes(s.latest) << " |\n";
+                << " | " << t->minutes.size();
+            for (const ModelAccuracy* model : {&classic, &precise}) {
+                const TimingErrors* m = timingOf(model->timing, moon.moon, kind);
+                const TimingSummary s = summariseTiming(m != nullptr ? m->minutes : std::vector<double>{});
+                out << " | " << signedMinutes(s.mean) << " | " << format("%.1f min", s.scatter)
+                    << " | " << signedMinutes(s.earliest) << " | " << signedMinutes(s.latest);
+            }
+            out << " |\n";
         }
     }
 }
@@ -193,28 +226,14 @@ void writeMoonSentences(const MoonMotion& moon, const std::vector<ReferenceMomen
 
 }  // namespace
 
-std::string accuracyReport(const std::vector<ReferenceMoment>& reference,
-                           const std::vector<FigureErrors>& errors,
-                           const std::vector<ReferenceMoment>& dense,
-                           const std::vector<TimingErrors>& timing) {
-    std::ostringstream out;
-    const auto [first, last] = std::minmax_element(
-        reference.begin(), reference.end(),
-        [](const ReferenceMoment& a, const ReferenceMoment& b) { return a.moment < b.moment; });
-    out << "The model's figures against what modern ephemerides give for " << reference.size()
-        << " moments from " << timekeeping::civilTimeOf(first->moment.seconds).year << " to "
-        << timekeeping::civilTimeOf(last->moment.seconds).year
-        << " (`tests/data/reference/`, whose README says how they were made). The errors are "
-           "those of the unrounded figures; the panel's rounding to whole degrees and "
-           "arcseconds adds up to half a unit more.\n\n";
-    writeTable(errors, out);
-    out << '\n';
-    if (dense.size() >= 2) {
-        writeTimingTable(dense, timing, out);
-        out << '\n';
-    }
+namespace {
+
+void writeClassicSentences(const std::vector<ReferenceMoment>& reference,
+                           const ModelAccuracy& classic, std::ostream& out) {
+    const std::vector<FigureErrors>& errors = classic.errors;
+    out << "With the **classic model** (the panel's, and the tables' default):\n\n";
     for (const MoonMotion& moon : moons) {
-        writeMoonSentences(moon, reference, errors, timing, out);
+        writeMoonSentences(moon, reference, errors, classic.timing, out);
     }
     const ErrorSummary meridian = summarise(errorsOf(errors, Figure::centralMeridian));
     const double turnMinutes = meridian.maximum / AccuracyConstants::marsDegreesPerDay *
@@ -231,6 +250,92 @@ std::string accuracyReport(const std::vector<ReferenceMoment>& reference,
         << valueText(Figure::polePositionAngle,
                      summarise(errorsOf(errors, Figure::polePositionAngle)).maximum)
         << ": a polar cap lies where the pole line points.\n";
+    out << "- **Magnitudes**: the moons come out "
+        << valueText(Figure::phobosMagnitude, summarise(errorsOf(errors, Figure::phobosMagnitude)).median)
+        << " too bright at the median: both look easier to see than they are.\n";
+}
+
+// The worst timing error of the kind's elongations of a moon, minutes.
+double worstTiming(const ModelAccuracy& model, moments::Moon moon) {
+    double worst = 0;
+    for (const TimingErrors& t : model.timing) {
+        if (t.moon == moon) {
+            for (const double minutes : t.minutes) {
+                worst = std::max(worst, std::abs(minutes));
+            }
+        }
+    }
+    return worst;
+}
+
+void writePreciseSentences(const ModelAccuracy& precise, std::ostream& out) {
+    const std::vector<FigureErrors>& errors = precise.errors;
+    const auto summary = [&errors](Figure figure) { return summarise(errorsOf(errors, figure)); };
+    out << "With the **precise model** (`--model precise`, the night plan's default):\n\n";
+    out << "- **Mars' own place** is eraPlan94's: within "
+        << valueText(Figure::marsPlace, summary(Figure::marsPlace).median) << " of the reference at "
+           "the median and " << valueText(Figure::marsPlace, summary(Figure::marsPlace).maximum)
+        << " at most (the reference's Mars is itself about 2\u2033 from JPL's ephemeris, up to "
+           "12\u2033 near close oppositions). ERFA states eraPlan94's errors as tens of arcseconds "
+           "between 1000 and 3000 AD, and against JPL's ephemeris it is 51\u2033 off at worst. "
+           "That does not reach the moons' offsets, which are measured from Mars' centre: "
+           "their theory gives them relative to Mars, and a shift of the whole system by "
+           "50\u2033 turns the direction of north at Mars by well under a thousandth of a "
+           "degree. Point the telescope by a catalogue or a planetarium program, and read the "
+           "moons' places relative to the disc here.\n";
+    for (const MoonMotion& moon : moons) {
+        const ErrorSummary place = summary(moon.place);
+        out << "- **" << moon.name << "' place**: within " << valueText(moon.place, place.median)
+            << " of the reference at the median and " << valueText(moon.place, place.maximum)
+            << " at most, far below the seeing; its greatest elongations of the dense day came "
+               "within "
+            << format("%.1f", worstTiming(precise, moon.moon))
+            << " minutes of the reference's, the rounding to whole minutes included.\n";
+    }
+    const ErrorSummary meridian = summary(Figure::centralMeridian);
+    out << "- **Central meridian**: within " << valueText(Figure::centralMeridian, meridian.median)
+        << " at the median and " << valueText(Figure::centralMeridian, meridian.maximum)
+        << " at most. The largest part is Delta T: the model takes the leap seconds (69.2 s "
+           "in 2026, as measured), the reference a polynomial that runs 6 s ahead by late 2026, "
+           "and Mars turns 0.027\u00b0 in 6 s.\n";
+    out << "- **Sub-Earth latitude** within "
+        << valueText(Figure::subEarthLatitude, summary(Figure::subEarthLatitude).maximum)
+        << " and the **north pole's position angle** within "
+        << valueText(Figure::polePositionAngle, summary(Figure::polePositionAngle).maximum)
+        << ", from the true north of date.\n";
+    out << "- **Magnitudes**: within "
+        << valueText(Figure::phobosMagnitude,
+                     std::max(summary(Figure::phobosMagnitude).maximum,
+                              summary(Figure::deimosMagnitude).maximum))
+        << " of the reference's, which uses the same photometry and is itself good to about "
+           "0.3 mag; near opposition the moons' opposition surge makes them up to 0.2 mag "
+           "brighter than either says.\n";
+}
+
+}  // namespace
+
+std::string accuracyReport(const std::vector<ReferenceMoment>& reference,
+                           const std::vector<ReferenceMoment>& dense, const ModelAccuracy& classic,
+                           const ModelAccuracy& precise) {
+    std::ostringstream out;
+    const auto [first, last] = std::minmax_element(
+        reference.begin(), reference.end(),
+        [](const ReferenceMoment& a, const ReferenceMoment& b) { return a.moment < b.moment; });
+    out << "Both models' figures against what modern ephemerides give for " << reference.size()
+        << " moments from " << timekeeping::civilTimeOf(first->moment.seconds).year << " to "
+        << timekeeping::civilTimeOf(last->moment.seconds).year
+        << " (`tests/data/reference/`, whose README says how they were made), as vantrill-table "
+           "computes them. The errors are those of the unrounded figures; the panel's rounding "
+           "to whole degrees and arcseconds adds up to half a unit more.\n\n";
+    writeTable(classic, precise, out);
+    out << '\n';
+    if (dense.size() >= 2) {
+        writeTimingTable(dense, classic, precise, out);
+        out << '\n';
+    }
+    writeClassicSentences(reference, classic, out);
+    out << '\n';
+    writePreciseSentences(precise, out);
     return out.str();
 }
 

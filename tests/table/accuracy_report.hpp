@@ -9,13 +9,19 @@
 
 namespace vantrill::table::testing {
 
+// One model's errors against the reference and the dense reference.
+struct ModelAccuracy {
+    std::vector<FigureErrors> errors;
+    std::vector<TimingErrors> timing;
+};
+
 // The block that README.md carries between its accuracy-table markers: a
 // sentence on the data, the table of median, 95th percentile and maximum
-// error per figure, the table of the greatest elongations' timing against
-// the dense reference, and a sentence per figure.
+// error per figure of both models side by side, the table of the greatest
+// elongations' timing against the dense reference, and a sentence per
+// figure for each model.
 std::string accuracyReport(const std::vector<ReferenceMoment>& reference,
-                           const std::vector<FigureErrors>& errors,
-                           const std::vector<ReferenceMoment>& dense,
-                           const std::vector<TimingErrors>& timing);
+                           const std::vector<ReferenceMoment>& dense, const ModelAccuracy& classic,
+                           const ModelAccuracy& precise);
 
 }  // namespace vantrill::table::testing

@@ -7,6 +7,8 @@
 #include "accuracy_comparison.hpp"
 #include "accuracy_report.hpp"
 #include "elongation_timing.hpp"
+#include "moments/output_format.hpp"
+#include "precise/precise_sky_model.hpp"
 
 namespace vantrill::table::testing {
 namespace {
@@ -101,8 +103,10 @@ TEST(AccuracyComparison, LinesUpWithTheModelsConventions) {
     EXPECT_LT(maximum(Figure::polePositionAngle), 1.0);
 
     const std::vector<ReferenceMoment> dense = referenceFile("sky-2003-08-27-dense.json");
-    const std::string report =
-        accuracyReport(reference, errors, dense, compareElongationTiming(dense));
+    const std::string report = accuracyReport(
+        reference, dense, ModelAccuracy{errors, compareElongationTiming(dense)},
+        ModelAccuracy{compareWithReference(reference, skyOfModel(precise::preciseSkyModel())),
+                      compareElongationTiming(dense, precise::preciseSkyModel())});
     EXPECT_NE(report.find("58 moments from 1900 to 2100"), std::string::npos) << report;
     EXPECT_NE(report.find("| Central meridian (sub-Earth longitude) |"), std::string::npos);
     EXPECT_EQ(report.find("nan"), std::string::npos);
@@ -158,6 +162,81 @@ TEST(ElongationTiming, MeasuresTheModelsBiasAtThe2003Opposition) {
     EXPECT_DOUBLE_EQ(known.scatter, std::sqrt(14.0 / 3.0));
     EXPECT_DOUBLE_EQ(known.earliest, 1);
     EXPECT_DOUBLE_EQ(known.latest, 6);
+}
+
+}  // namespace
+}  // namespace vantrill::table::testing
+
+namespace vantrill::table::testing {
+namespace {
+
+double worstOf(const std::vector<FigureErrors>& errors, Figure figure) {
+    return summarise(errors[static_cast<std::size_t>(figure)].errors).maximum;
+}
+
+double medianOf(const std::vector<FigureErrors>& errors, Figure figure) {
+    return summarise(errors[static_cast<std::size_t>(figure)].errors).median;
+}
+
+// The precise model against the modern reference at the reference's own TT:
+// the theories are the same, so what remains is Mars' own place from
+// eraPlan94 (which barely moves the moons' offsets), the Delta T of the
+// moons' light time and the reference's own interpolation on the dense day.
+TEST(PreciseAccuracy, MatchesTheModernReferenceAtItsOwnTime) {
+    for (const char* file : {"sky-1900-2100.json", "sky-2003-08-27-dense.json"}) {
+        const std::vector<ReferenceMoment> reference = referenceFile(file);
+        const std::vector<FigureErrors> errors =
+            compareWithReference(reference, preciseSkyAtReferenceTime());
+        for (const Figure place : {Figure::phobosPlace, Figure::deimosPlace}) {
+            EXPECT_LE(medianOf(errors, place), 0.05) << file;
+            EXPECT_LE(worstOf(errors, place), 0.3) << file;
+        }
+        EXPECT_LE(worstOf(errors, Figure::centralMeridian), 0.02) << file;
+        EXPECT_LE(worstOf(errors, Figure::subEarthLatitude), 0.01) << file;
+        EXPECT_LE(worstOf(errors, Figure::polePositionAngle), 0.01) << file;
+        EXPECT_LE(worstOf(errors, Figure::phobosMagnitude), 0.4) << file;
+        EXPECT_LE(worstOf(errors, Figure::deimosMagnitude), 0.4) << file;
+    }
+}
+
+// As vantrill-table computes it, with the leap seconds' Delta T: 6.4 s less
+// than the reference's polynomial in late 2026 (the real value is the leap
+// seconds'), which turns the globe by 0.027 degree there.
+TEST(PreciseAccuracy, AsTheModelComputesItWithTheLeapSecondsDeltaT) {
+    const std::vector<ReferenceMoment> reference = referenceFile("sky-1900-2100.json");
+    const std::vector<FigureErrors> errors =
+        compareWithReference(reference, skyOfModel(precise::preciseSkyModel()));
+    EXPECT_LE(worstOf(errors, Figure::phobosPlace), 0.3);
+    EXPECT_LE(worstOf(errors, Figure::deimosPlace), 0.3);
+    EXPECT_LE(medianOf(errors, Figure::centralMeridian), 0.01);
+    EXPECT_LE(worstOf(errors, Figure::centralMeridian), 0.03);
+    EXPECT_LE(worstOf(errors, Figure::polePositionAngle), 0.01);
+}
+
+TEST(PreciseAccuracy, ListsTheDenseDaysElongationsWithinAMinute) {
+    const std::vector<ReferenceMoment> dense = referenceFile("sky-2003-08-27-dense.json");
+    const std::vector<TimingErrors> timing = compareElongationTiming(dense, precise::preciseSkyModel());
+    ASSERT_EQ(timing.size(), 4u);
+    for (const TimingErrors& t : timing) {
+        EXPECT_GE(t.minutes.size(), t.moon == moments::Moon::phobos ? 6u : 2u);
+        for (const double minutes : t.minutes) {
+            EXPECT_LE(std::abs(minutes), 1.0)
+                << moments::moonName(t.moon) << " kind " << static_cast<int>(t.kind);
+        }
+    }
+}
+
+TEST(PreciseAccuracy, PutsTheDenseDaysPassagesAcrossTheDiscWithinAMinute) {
+    const std::vector<ReferenceMoment> dense = referenceFile("sky-2003-08-27-dense.json");
+    const std::vector<DiscPassage> reference = referencePassages(dense);
+    const std::vector<DiscPassage> model = modelPassages(dense, precise::preciseSkyModel());
+    ASSERT_GE(reference.size(), 4u);
+    ASSERT_EQ(model.size(), reference.size());
+    for (std::size_t i = 0; i < reference.size(); ++i) {
+        EXPECT_EQ(model[i].moon, reference[i].moon) << i;
+        EXPECT_LE(std::abs(model[i].begins - reference[i].begins), 1.0) << i;
+        EXPECT_LE(std::abs(model[i].ends - reference[i].ends), 1.0) << i;
+    }
 }
 
 }  // namespace

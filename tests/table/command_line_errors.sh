@@ -55,6 +55,11 @@ refuses "the offset '+25:00' is not Z or +HH:MM" --from 2025-01-16T21:30+25:00 -
 refuses "--night needs --site" --night tonight
 refuses "--night: the night of 9999-12-31 reaches outside the years 0 to 9999" --site "$site" --night 9999-12-31
 refuses "--night: 'yesterday' is not a date: give YYYY-MM-DD (the evening's at the site), today, tonight or tomorrow" --site "$site" --night yesterday
+refuses "--night: '2025-02-29' has no day 29 in its month" --site "$site" --night 2025-02-29
+refuses "--to 2025-01-16 is before --from 2025-01-17" --zone Europe/Berlin --from 2025-01-17 --to 2025-01-16
+refuses "--to 2025-01-16 is before --from 2025-01-17" --from 2025-01-17 --to 2025-01-16
+refuses "--zone: 'zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...' (5000 characters) is not a time zone" \
+    --zone "$(printf '%05000d' 0 | tr 0 z)" --from "$from" --to "$to"
 refuses "--night plans the night from sunset to sunrise itself" --site "$site" --night 2025-01-16 --from "$from"
 refuses "--min-altitude: '100' is not an altitude of 0 to 90 degrees" --site "$site" --night tonight --min-altitude 100
 refuses "--sun-below: '5' is not an altitude of -18 to 0 degrees" --site "$site" --night tonight --sun-below 5
@@ -66,6 +71,9 @@ refuses "would give 105,190,561 rows, more than the 10,000,000 a table may have;
 refuses "would give 315,569,519,941 rows" --from 0000-01-01T00:00 --to 9999-12-31T23:59 --step 1s
 refuses "the chart of this range would have 52,596,004 points, more than the 10,000,000 a chart may have; ask for a range of at most 6944 days" \
     --from 2000-01-01T00:00 --to 2100-01-01T00:00 --format svg
+refuses "the site chart draws a panel for each local day, at most 366, and this range covers 367 days; ask for a range of at most 366 days" \
+    --site "$site" --zone Europe/Berlin --from 2025-01-01 --to 2026-01-02 --format svg
+refuses "this range covers 36,525 days" --site "$site" --from 2000-01-01T00:00 --to 2100-01-01T00:00 --format svg
 
 "$program" --help >"$scratch/out" 2>"$scratch/err" || fail "--help: exit status $?"
 grep -q "^Usage: vantrill-table" "$scratch/out" || fail "--help: no usage line"

@@ -38,6 +38,21 @@ TEST(TableCommandLine, ASiteTypedWithSpacesAndNoQuotes) {
               "unexpected argument '52.52'");
 }
 
+TEST(TableCommandLine, ReadsFromAndToByOneReaderWithOrWithoutAZone) {
+    // The same moments in UT and in a zone of offset 0, lower-case t and z
+    // as well; a date alone stands for its whole day.
+    for (const std::string_view zone : {"", "UTC"}) {
+        std::vector<std::string_view> arguments{"--from", "2025-01-16t06:00z", "--to", "2025-01-17"};
+        if (!zone.empty()) {
+            arguments.insert(arguments.end(), {"--zone", zone});
+        }
+        const CommandLine line = readCommandLine(arguments);
+        ASSERT_EQ(line.action, CommandLine::Action::run) << line.problem;
+        EXPECT_EQ(line.request.from, *moments::readUtMoment("2025-01-16T06:00").moment) << zone;
+        EXPECT_EQ(line.request.to, *moments::readUtMoment("2025-01-18T00:00").moment) << zone;
+    }
+}
+
 TEST(TableCommandLine, DefaultsToTenMinuteTextRows) {
     const CommandLine line = read({"--from", "2025-01-16T00:00", "--to", "2025-01-16T00:00"});
     ASSERT_EQ(line.action, CommandLine::Action::run) << line.problem;
@@ -105,6 +120,9 @@ TEST(TableCommandLine, RefusesBadInputNamingWhatIsWrong) {
         {{"--to", to}, "--from is missing"},
         {{"--from", "2025-01-16T", "--to", to}, "--from: '2025-01-16T' is not a moment"},
         {{"--from", from, "--to", "2025-02-30T00:00"}, "--to: '2025-02-30T00:00' has no day 30"},
+        // now is 1970-01-01T00:00 here.
+        {{"--from", "now", "--to", "1969-12-31T00:00"}, "--to 1969-12-31T00:00 is before --from now"},
+        {{"--from", "2025-13-01", "--to", to}, "--from: '2025-13-01' has no month 13"},
         {{"--from", to, "--to", from}, "--to 2025-01-16T00:00 is before --from"},
         {{"--from", from, "--to", to, "--step", "0m"}, "--step: '0m' is zero"},
         {{"--from", from, "--to", to, "--step", "-10m"}, "--step: '-10m' is negative"},

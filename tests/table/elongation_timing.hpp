@@ -34,7 +34,29 @@ struct TimingErrors {
 // For each moon and kind, the model's elongation (findElongations, over the
 // reference's span) nearest each reference elongation, within a quarter of
 // the moon's orbit, less the reference's time.
-std::vector<TimingErrors> compareElongationTiming(const std::vector<ReferenceMoment>& dense);
+std::vector<TimingErrors> compareElongationTiming(
+    const std::vector<ReferenceMoment>& dense,
+    const ephemeris::SkyModel& model = ephemeris::classicSkyModel());
+
+// A moon's passage across the disc: the minutes (UT, from 1970) at which it
+// comes onto the disc, in front of it or behind, and leaves it.
+struct DiscPassage {
+    moments::Moon moon = moments::Moon::phobos;
+    double begins = 0;
+    double ends = 0;
+};
+
+// The passages in a dense reference: where its separation crosses the radius
+// of Mars' equator (3396.19 km) at the reference's distance, between two
+// samples, on the parabola of the squared separation through them and the
+// next sample on the disc.
+std::vector<DiscPassage> referencePassages(const std::vector<ReferenceMoment>& dense);
+
+// The model's passages over the same span, from its moons' states at every
+// minute (in transit or occulted): each begins at the first minute on the
+// disc and ends at the first minute off it.
+std::vector<DiscPassage> modelPassages(const std::vector<ReferenceMoment>& dense,
+                                       const ephemeris::SkyModel& model);
 
 struct TimingSummary {
     double mean = 0;     // minutes: the bias

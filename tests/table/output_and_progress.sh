@@ -67,6 +67,14 @@ grep -qx "vantrill-table: 100% (2003-09-01)" "$scratch/shown" || fail "the progr
 # carriage returns.
 grep -v '^Script done' "$scratch/terminal" | tail -c 40 | tr '\r' '|' | grep -q '| *|$' ||
     fail "the progress line is not erased at the end"
+# The site chart of days shows it too.
+days="--site 52.52,13.405 --zone Europe/Berlin --from 2025-03-28 --to 2025-03-31 --format svg"
+script -qec "\"$program\" $days >\"$scratch/chart\"" "$scratch/terminal" >/dev/null 2>&1 ||
+    fail "the site chart on a terminal: exit status $?"
+tail -c 7 "$scratch/chart" | grep -qx "</svg>" || fail "the site chart beside the progress line"
+tr '\r' '\n' <"$scratch/terminal" >"$scratch/shown"
+grep -q "^vantrill-table: 50% (2025-03-29)" "$scratch/shown" || fail "no progress line for the site chart: $(head -c 300 "$scratch/terminal")"
+grep -qx "vantrill-table: 100% (2025-03-31)" "$scratch/shown" || fail "the site chart's progress does not reach 100%"
 # shellcheck disable=SC2086
 "$program" $month --format csv 2>"$scratch/err" | cat >/dev/null
 [ ! -s "$scratch/err" ] || fail "progress on a pipe: $(head -c 200 "$scratch/err")"

@@ -11,7 +11,8 @@ namespace vantrill::table::testing {
 namespace {
 
 ReferenceMoon moonOf(const JsonValue& moon) {
-    return ReferenceMoon{moon["positionAngle_deg"].number(), moon["separation_arcsec"].number()};
+    return ReferenceMoon{moon["positionAngle_deg"].number(), moon["separation_arcsec"].number(),
+                         moon["magnitude_V"].number()};
 }
 
 }  // namespace
@@ -39,6 +40,9 @@ std::optional<std::vector<ReferenceMoment>> readReferenceSky(std::string_view js
             moment.subEarthLatitude = mars["subEarthLatitude_deg"].number();
             moment.polePositionAngle = mars["polePositionAngle_deg"].number();
             moment.distance = mars["distance_au"].number();
+            moment.deltaT = record["deltaT_s"].number();
+            moment.rightAscension = mars["ra_deg"].number();
+            moment.declination = mars["dec_deg"].number();
             moment.phobos = moonOf(record["phobos"]);
             moment.deimos = moonOf(record["deimos"]);
             moments.push_back(moment);

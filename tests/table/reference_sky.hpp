@@ -14,6 +14,7 @@ namespace vantrill::table::testing {
 struct ReferenceMoon {
     double positionAngle = 0;  // degrees from north through east
     double separation = 0;     // arcseconds from the centre of Mars
+    double magnitude = 0;      // V, indicative (about 0.3)
 };
 
 struct ReferenceMoment {
@@ -23,6 +24,9 @@ struct ReferenceMoment {
     double subEarthLatitude = 0;     // degrees, planetocentric
     double polePositionAngle = 0;    // degrees
     double distance = 0;             // AU
+    double deltaT = 0;               // seconds, TT - UT as the reference took it
+    double rightAscension = 0;       // degrees, apparent, true equator and equinox of date
+    double declination = 0;          // degrees, the same
     ReferenceMoon phobos;
     ReferenceMoon deimos;
 };

@@ -120,8 +120,10 @@ TEST(SiteOutput, ElongationsAreKeptToTheDarkWindowUnlessAll) {
 }
 
 TEST(SiteOutput, TheSvgChartAtASiteIsTheNightChart) {
+    // The night's chart takes the precise sky by default, the range's the
+    // classic model: both are asked for the classic one here.
     const std::string night = run({"--site", "52.52,13.405,34", "--zone", "Europe/Berlin",
-                                   "--night", "2025-01-16", "--format", "svg"});
+                                   "--night", "2025-01-16", "--format", "svg", "--model", "classic"});
     const std::string range = run({"--site", "52.52,13.405,34", "--zone", "Europe/Berlin",
                                    "--from", "2025-01-16T15:00", "--to", "2025-01-17T09:00",
                                    "--format", "svg"});
@@ -136,6 +138,57 @@ TEST(SiteOutput, TheSvgChartAtASiteIsTheNightChart) {
         }
         EXPECT_TRUE(chart.ends_with("</svg>\n"));
     }
+}
+
+// The numbers after each `attribute="` in the text, in order.
+std::vector<double> attributeValues(const std::string& text, const std::string& attribute) {
+    std::vector<double> values;
+    const std::string key = attribute + "=\"";
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+        values.push_back(std::stod(text.substr(at + key.size())));
+    }
+    return values;
+}
+
+TEST(SiteOutput, ARangeOfDaysIsAPanelALocalDay) {
+    // 2025-03-25 to the end of 2025-04-07 in Berlin: 14 local days, the
+    // 30th 23 hours long (CET to CEST), seven to a row at 14 px an hour.
+    const std::string chart = run({"--site", "52.52,13.405,34", "--zone", "Europe/Berlin", "--from",
+                                   "2025-03-25", "--to", "2025-04-07", "--format", "svg"});
+    EXPECT_TRUE(chart.starts_with("<svg ")) << chart.substr(0, 40);
+    EXPECT_TRUE(chart.ends_with("</svg>\n"));
+    std::vector<std::string> frames;
+    for (std::size_t at = chart.find("<rect class=\"frame\" x=\""); at != std::string::npos;
+         at = chart.find("<rect class=\"frame\" x=\"", at + 1)) {
+        frames.push_back(chart.substr(at, chart.find("/>", at) - at));
+    }
+    // Each day has its frame and its altitude strip's frame.
+    ASSERT_EQ(frames.size(), 28u);
+    std::vector<double> dayHeights;
+    for (std::size_t i = 1; i < frames.size(); i += 2) {
+        dayHeights.push_back(attributeValues(frames[i], "height").at(0));
+    }
+    for (std::size_t day = 0; day < dayHeights.size(); ++day) {
+        EXPECT_DOUBLE_EQ(dayHeights[day], day == 5 ? 23 * 14.0 : 24 * 14.0) << "day " << day;
+    }
+    for (const char* date : {">2025-03-25<", ">2025-03-30<", ">2025-04-07<"}) {
+        EXPECT_NE(chart.find(date), std::string::npos) << date;
+    }
+    EXPECT_EQ(chart.find(">2025-04-08<"), std::string::npos);
+    const double height = attributeValues(chart, "height").at(0);
+    EXPECT_LT(height, 130 + 2 * (22 + 24 * 14 + 18) + 30 + 1.0);
+    // The night of the 16th of January's four elongations in sight, in the
+    // panels of their local dates.
+    const std::string january = run({"--site", "52.52,13.405,34", "--zone", "Europe/Berlin", "--from",
+                                     "2025-01-15", "--to", "2025-01-18", "--format", "svg"});
+    for (const char* mark : {"Phobos 2025-01-16 19:28, Mars at", "Deimos 2025-01-16 20:17, Mars at",
+                             "Phobos 2025-01-16 23:18, Mars at", "Phobos 2025-01-17 03:07, Mars at"}) {
+        EXPECT_NE(january.find(mark), std::string::npos) << mark;
+    }
+    // A year, a leap year's too, is taken; a day more is refused before any work.
+    const std::string_view year[] = {"--site", "52.52,13.405", "--from", "2024-01-01",
+                                     "--to", "2024-12-31", "--format", "svg"};
+    EXPECT_EQ(readCommandLine(year, night::SiteContext{"UTC", 0}).action, CommandLine::Action::run);
 }
 
 }  // namespace

@@ -258,6 +258,10 @@ TEST(CalendarRollover, NegativeFieldsBorrowAndKeepTheJulianDate) {
         {"a typed month 13 is January of the next year", {1987, 13, 1, -12, 0}, {1987, 12, 31, 12, 0}},
         {"an upward carry, then the borrow", {1988, 5, 10, 25, -90}, {1988, 5, 10, 23, 30}},
         {"minute exactly -60", {1988, 5, 10, 3, -60}, {1988, 5, 10, 2, 0}},
+        // 60 less a millionth is 60 in single: the minute is 0 of the same
+        // hour, never 60 of the hour before.
+        {"a borrowed minute that rounds to 60", {1988, 5, 10, 3, -1e-6f}, {1988, 5, 10, 3, 0}},
+        {"a borrowed hour that rounds to 24", {1988, 5, 10, -1e-7f, 0}, {1988, 5, 10, 0, 0}},
     };
     for (const Case& c : cases) {
         Observation observation = c.start;

@@ -77,5 +77,32 @@ TEST(JulianDate, NoCalendarSwitchForEarlyDates) {
               -36525.0 + 122 + 1 + 1720994.5 + 3);
 }
 
+TEST(JulianDate, NegativeYearsTruncateEveryTermTowardZero) {
+    // The model's rule, worked by hand term by term: P = truncate(365.25 Y'),
+    // Q = truncate(30.6001 (M' + 1)), A = truncate(Y' / 100),
+    // B = 2 - A + truncate(A / 4). Where 365.25 Y' has a fraction, cutting
+    // toward zero and flooring part by a day; the true proleptic Gregorian
+    // Julian dates (Meeus' floor form) are one day less than these.
+    struct Case {
+        const char* name;
+        Observation moment;
+        double julianDate;
+    };
+    const Case cases[] = {
+        // P = trunc(-36890.25) = -36890, Q = trunc(122.4004) = 122, A = -1, B = 3.
+        {"-101 March 1", {-101, 3, 1, 0, 0}, -36890.0 + 122 + 1 + 1720994.5 + 3},
+        // January is month 13 of -2: P = trunc(-730.5) = -730, Q = 428, A = 0, B = 2.
+        {"-1 January 1", {-1, 1, 1, 0, 0}, -730.0 + 428 + 1 + 1720994.5 + 2},
+        // P = trunc(-73415.25) = -73415, Q = 244, A = -2, B = 4 + trunc(-0.5) = 4.
+        {"-201 July 15, 6 h", {-201, 7, 15, 6, 0}, -73415.0 + 244 + 15 + 0.25 + 1720994.5 + 4},
+        // Month 13 of -4713: P = trunc(-1721423.25) = -1721423, Q = 428,
+        // A = trunc(-47.13) = -47, B = 49 + trunc(-11.75) = 38.
+        {"-4712 January 1.5", {-4712, 1, 1, 12, 0}, -1721423.0 + 428 + 1 + 0.5 + 1720994.5 + 38},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(argumentsOf(c.moment).julianDate, c.julianDate) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace vantrill::timekeeping

@@ -1,14 +1,17 @@
 // Measures the CPU that headless Chromium uses while the page follows the
-// clock in the telescope view: the entries are typed (27 August 2003, 12:40,
-// eyepiece 40), the first drawing is given time to finish, and then the user
-// and system time of the browser and all its processes (/proc/PID/stat) is
-// read over ten seconds. The clock starts at 12:40:00, so the two-minute step
-// of clock following does not fall inside the measurement.
+// clock in the telescope view, or animates it: the entries are typed (27
+// August 2003, 12:40, eyepiece 40), with ANIMATE=1 animation is switched on
+// (an increment of 0 hours and 1 minute), the first drawing is given time to
+// finish, and then the user and system time of the browser and all its
+// processes (/proc/PID/stat) is read over ten seconds. The clock starts at
+// 12:40:00, so the two-minute step of clock following does not fall inside
+// the measurement.
 //
 // Environment (set by scripts/measure-web-cpu.sh): PAGE_URL, CHROMIUM,
-// NO_SANDBOX ("1" to pass --no-sandbox), WORK (an empty directory).
+// NO_SANDBOX ("1" to pass --no-sandbox), WORK (an empty directory), ANIMATE
+// ("1" to animate), WIDTH and HEIGHT (the window, 1024 x 768 unless given).
 import fs from "node:fs";
-import { launchBrowser, openTelescopeView } from "./page_driver.mjs";
+import { launchBrowser, openTelescopeView, settle, typeKeys } from "./page_driver.mjs";
 
 const settleMilliseconds = 3000;
 const measureMilliseconds = 10000;
@@ -55,7 +58,14 @@ function cpuTicks(pids) {
 
 const browser = await launchBrowser(process.env.CHROMIUM, process.env.NO_SANDBOX === "1", process.env.WORK);
 try {
-  const page = await openTelescopeView(browser, process.env.PAGE_URL, 1024, 768);
+  const width = Number(process.env.WIDTH || 1024);
+  const height = Number(process.env.HEIGHT || 768);
+  const page = await openTelescopeView(browser, process.env.PAGE_URL, width, height);
+  const animating = process.env.ANIMATE === "1";
+  if (animating) {
+    const read = (await page.evaluate(() => vantrillPage.status())).reads.length;
+    await settle(page, read + await typeKeys(page, "a0{enter}1{enter}"), true);
+  }
   await new Promise((resolve) => setTimeout(resolve, settleMilliseconds));
 
   const pids = processTree(browser.process().pid);
@@ -75,11 +85,13 @@ try {
     busiest = Math.max(busiest, used);
   }
   const percent = (value) => (100 * value / seconds).toFixed(2);
-  console.log(`idle CPU: ${total.toFixed(2)} s of CPU in ${seconds.toFixed(2)} s = ${percent(total)} % of one core ` +
+  console.log(`window ${width}x${height}, ${animating ? "animating" : "following the clock"}: ` +
+              `${total.toFixed(2)} s of CPU in ${seconds.toFixed(2)} s = ${percent(total)} % of one core ` +
               `(${pids.length} browser processes; the busiest ${percent(busiest)} %)`);
   const polls = statusAfter.emptyPolls - statusBefore.emptyPolls;
   const frames = statusAfter.framesShown - statusBefore.framesShown;
-  console.log(`program wake-ups: ${(polls / seconds).toFixed(0)} per second; pictures drawn: ${frames}`);
+  console.log(`program wake-ups: ${(polls / seconds).toFixed(0)} per second; pictures drawn: ${frames} ` +
+              `(${(frames / seconds).toFixed(1)} a second)`);
 } finally {
   await browser.close();
 }

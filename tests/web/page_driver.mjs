@@ -51,6 +51,24 @@ export function scriptKeys(text) {
   return text.replace(/\{ctrl\+.\}/g, "");
 }
 
+// The on-screen key of each key of text, as the page names it (data-key),
+// for the keys that the on-screen keys have.
+const touchKeyNames = { "{enter}": "Enter", "{bs}": "Backspace" };
+
+// Taps the on-screen keys of text one after the other (characters and
+// {enter}, {bs}); returns how many were tapped.
+export async function tapKeys(page, text) {
+  let taken = 0;
+  for (const token of text.match(/\{[a-z]+\}|./g) ?? []) {
+    const name = touchKeyNames[token] ?? token;
+    const button = await page.$(`#touch-keys button[data-key="${name}"]`);
+    if (!button) throw new Error(`no on-screen key for ${token}`);
+    await button.tap();
+    taken += 1;
+  }
+  return taken;
+}
+
 // Presses the keys of text one after the other; returns how many of them
 // the program takes.
 export async function typeKeys(page, text) {
@@ -89,12 +107,17 @@ export async function settle(page, keysSent, animating = false) {
   return status;
 }
 
-// A new page of the browser, width x height pixels, that loads pageUrl with
-// the clock at 27 August 2003, 12:40:00 and is typed to as far as that
-// moment's telescope view (eyepiece 40); returns it once the view is drawn.
+// A phone held upright: 390 x 844 CSS pixels, three device pixels each,
+// touch events and the mobile browser's layout.
+export const phoneViewport = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+// A new page of the browser, width x height pixels (or the viewport given in
+// width), that loads pageUrl with the clock at 27 August 2003, 12:40:00 and
+// is typed to as far as that moment's telescope view (eyepiece 40); returns
+// it once the view is drawn.
 export async function openTelescopeView(browser, pageUrl, width, height) {
   const page = await browser.newPage();
-  await page.setViewport({ width, height });
+  await page.setViewport(typeof width === "object" ? width : { width, height });
   await page.goto(`${pageUrl}?clock=2003-08-27T12:40:00`);
   await page.waitForFunction(() => typeof vantrillPage !== "undefined");
   await settle(page, 0);
@@ -118,27 +141,36 @@ export async function canvasBytes(page) {
 }
 
 // How the shown canvas differs from the picture: the pixels whose enlarged
-// block does not start with the picture's colour, and the shown size's
-// departure from 4:3.
+// block (the picture enlarged with the nearest pixel to whole multiples,
+// before the smooth scaling to the shown size) does not start with the
+// picture's colour; the shown size's departure from 4:3; and the room of the
+// screen's box that the shown canvas leaves unused both ways (0 when it takes
+// all the room it can), in CSS pixels.
 export async function shownDifferences(page) {
   return page.evaluate(() => {
     const picture = document.getElementById("picture");
+    const enlarged = document.getElementById("enlarged");
     const shown = document.getElementById("shown");
     const source = picture.getContext("2d").getImageData(0, 0, picture.width, picture.height).data;
-    const enlarged = shown.getContext("2d").getImageData(0, 0, shown.width, shown.height).data;
-    const kx = shown.width / picture.width;
-    const ky = shown.height / picture.height;
+    const blocks = enlarged.getContext("2d").getImageData(0, 0, enlarged.width, enlarged.height).data;
+    const kx = enlarged.width / picture.width;
+    const ky = enlarged.height / picture.height;
     let pixels = 0;
     for (let y = 0; y < picture.height; ++y) {
       for (let x = 0; x < picture.width; ++x) {
         const from = (y * picture.width + x) * 4;
-        const to = ((y * ky) * shown.width + x * kx) * 4;
-        if (source[from] !== enlarged[to] || source[from + 1] !== enlarged[to + 1] ||
-            source[from + 2] !== enlarged[to + 2]) ++pixels;
+        const to = ((y * ky) * enlarged.width + x * kx) * 4;
+        if (source[from] !== blocks[to] || source[from + 1] !== blocks[to + 1] ||
+            source[from + 2] !== blocks[to + 2]) ++pixels;
       }
     }
     const box = shown.getBoundingClientRect();
+    const room = document.getElementById("screen").getBoundingClientRect();
+    const ratio = window.devicePixelRatio || 1;
     return { pixels, wholeMultiples: Number.isInteger(kx) && Number.isInteger(ky),
-             shape: box.width / box.height, width: box.width, height: box.height };
+             shape: box.width / box.height, width: box.width, height: box.height,
+             unusedRoom: Math.min(room.width - box.width, room.height - box.height),
+             devicePixels: shown.width === Math.round(box.width * ratio) &&
+                           shown.height === Math.round(box.height * ratio) };
   });
 }

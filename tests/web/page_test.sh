@@ -6,7 +6,8 @@
 #   tests/web/page_test.sh PAGE_DIR PROGRAM CANVAS_COMPARE
 #
 # PAGE_DIR is the built page (build/web/page), PROGRAM the native vantrill
-# and CANVAS_COMPARE the comparison tool, both from a native build.
+# and CANVAS_COMPARE the comparison tool, both from a native build; the
+# planner's plans are compared with the vantrill-table beside PROGRAM.
 # puppeteer-core is installed from tests/web/package-lock.json by npm ci,
 # from npm's cache when there is no network; an installation of that lock
 # file already there is used as it is.
@@ -19,6 +20,8 @@ fi
 page_dir=$1
 program=$2
 canvas_compare=$3
+table="$(dirname "$program")/vantrill-table"
+[ -x "$table" ] || { echo "page test: no vantrill-table beside $program" >&2; exit 1; }
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=page_server.sh
 . "$here/page_server.sh"
@@ -29,4 +32,4 @@ browser_setup || { echo "page test: cannot run" >&2; exit 1; }
 node_modules_setup "$here" || { echo "page test: npm ci failed" >&2; exit 1; }
 
 begin_page_run "page test" "$page_dir"
-run_page_script "$here/page_test.mjs" PROGRAM="$program" CANVAS_COMPARE="$canvas_compare"
+run_page_script "$here/page_test.mjs" PROGRAM="$program" TABLE="$table" CANVAS_COMPARE="$canvas_compare"

@@ -1,0 +1,97 @@
+// vantrill-table's night plan in a browser page: the table tool's own
+// command line and writers, compiled to WebAssembly beside the program and
+// called by the page's planner (web/planner.js). The time zone database is
+// the page's subset of the system's (web/zone_subset.py), in the module's
+// file system where the tool looks for it, its links made at start.
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "site/time_zone.hpp"
+#include "table/command_line.hpp"
+#include "table/write_table.hpp"
+
+namespace {
+
+struct PlanStatus {
+    static constexpr char done = '0';
+    static constexpr char failed = '1';
+    static constexpr char refused = '2';
+};
+
+// The database's links (the `links` file's "LINK TARGET" lines) as
+// symbolic links beside the zones, so that a zone read by an older name
+// reads its target's file, as in the system's database.
+void makeZoneLinks(const std::string& folder) {
+    std::ifstream lines(folder + "/links");
+    std::string link;
+    std::string target;
+    while (lines >> link >> target) {
+        const std::filesystem::path linkPath = std::filesystem::path(folder) / link;
+        const std::filesystem::path targetPath = std::filesystem::path(folder) / target;
+        std::error_code error;
+        std::filesystem::create_directories(linkPath.parent_path(), error);
+        std::filesystem::create_symlink(std::filesystem::relative(targetPath, linkPath.parent_path()), linkPath,
+                                        error);
+    }
+}
+
+std::vector<std::string_view> argumentsOf(std::string_view joined) {
+    std::vector<std::string_view> arguments;
+    while (!joined.empty()) {
+        const std::size_t end = joined.find('\n');
+        arguments.push_back(joined.substr(0, end));
+        if (end == joined.npos) break;
+        joined.remove_prefix(end + 1);
+    }
+    return arguments;
+}
+
+std::string runTable(std::string_view joinedArguments, double nowSeconds) {
+    using vantrill::table::CommandLine;
+    const std::vector<std::string_view> arguments = argumentsOf(joinedArguments);
+    const vantrill::night::SiteContext context{nullptr, static_cast<std::int64_t>(nowSeconds)};
+    const CommandLine line = vantrill::table::readCommandLine(arguments, context);
+    if (line.action != CommandLine::Action::run) {
+        return std::string(1, PlanStatus::refused) + line.problem;
+    }
+    std::ostringstream out;
+    vantrill::table::writeRequested(line.request, out);
+    return std::string(1, PlanStatus::done) + out.str();
+}
+
+char* copied(const std::string& text) {
+    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    if (copy != nullptr) std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+}  // namespace
+
+// What vantrill-table writes for the arguments (joined by line breaks, as
+// "--site\n52.52,13.405\n--night\n2025-01-16"), at nowSeconds (UT seconds
+// from 1970, for "now" and "tonight"). Returns, in memory from malloc that
+// the caller frees, a status character and the text: '0' and the output,
+// '2' and the one line saying what is wrong with the arguments, or '1' and
+// why the computation failed. The time zone is read from the page's zone
+// data; without --zone the zone is UTC.
+extern "C" EMSCRIPTEN_KEEPALIVE char* vantrill_table(const char* arguments, double nowSeconds) {
+    try {
+        return copied(runTable(arguments, nowSeconds));
+    } catch (const std::bad_alloc&) {
+        return copied(std::string(1, PlanStatus::failed) + "vantrill-table: out of memory");
+    }
+}
+
+int main() {
+    makeZoneLinks(vantrill::site::systemZoneinfoFolder);
+    return 0;
+}

@@ -1,0 +1,200 @@
+// The page's planner: the night plan and the night chart of vantrill-table,
+// computed by the tool's own code compiled to WebAssembly
+// (app/web_planner.cpp, loaded when the planner is first shown), for a site
+// typed as the tool reads it or taken from the browser's location (asked
+// only when the button is pressed), in the browser's time zone unless
+// another is typed. The address carries the plan's settings:
+// ?site=LAT,LON[,HEIGHT]&zone=ZONE&night=DATE opens the planner with that
+// plan, and each plan made writes its own into the address.
+"use strict";
+
+const vantrillPlanner = (() => {
+  const telescope = document.getElementById("telescope");
+  const planner = document.getElementById("planner");
+  const telescopeButton = document.getElementById("show-telescope");
+  const plannerButton = document.getElementById("show-planner");
+  const form = document.getElementById("plan-form");
+  const siteField = document.getElementById("plan-site");
+  const zoneField = document.getElementById("plan-zone");
+  const nightField = document.getElementById("plan-night");
+  const problem = document.getElementById("plan-problem");
+  const planText = document.getElementById("plan-text");
+  const chart = document.getElementById("plan-chart");
+  const best = document.getElementById("plan-best");
+  const moons = [["phobos", "Phobos"], ["deimos", "Deimos"]];
+
+  let module = null;     // the planner's WebAssembly, once loaded
+  let chartUrl = null;
+  let plansMade = 0;
+
+  function loadPlanner() {
+    if (module === null) {
+      module = new Promise((resolve, reject) => {
+        const script = document.createElement("script");
+        script.src = "vantrill-planner.js";
+        script.onload = () => createVantrillPlanner({
+          print: (text) => console.log(text),
+          printErr: (text) => console.error(text),
+        }).then(resolve, reject);
+        script.onerror = () => reject(new Error("the planner could not be loaded"));
+        document.head.appendChild(script);
+      });
+    }
+    return module;
+  }
+
+  // What vantrill-table writes for the arguments: { ok, text }.
+  function runTable(planner, args) {
+    const joined = args.join("\n");
+    const size = planner.lengthBytesUTF8(joined) + 1;
+    const text = planner._malloc(size);
+    planner.stringToUTF8(joined, text, size);
+    const result = planner._vantrill_table(text, Date.now() / 1000);
+    planner._free(text);
+    const output = planner.UTF8ToString(result);
+    planner._free(result);
+    return { ok: output[0] === "0", text: output.slice(1) };
+  }
+
+  function show(view) {
+    const planning = view === "planner";
+    planner.hidden = !planning;
+    telescope.hidden = planning;
+    plannerButton.setAttribute("aria-pressed", String(planning));
+    telescopeButton.setAttribute("aria-pressed", String(!planning));
+    if (planning) {
+      loadPlanner().catch((error) => { problem.textContent = error.message; });
+    } else {
+      vantrillPage.fitPicture();
+      document.getElementById("shown").focus();
+    }
+  }
+
+  function browserZone() {
+    try {
+      return Intl.DateTimeFormat().resolvedOptions().timeZone || "UTC";
+    } catch {
+      return "UTC";
+    }
+  }
+
+  // The local date of the evening of tonight's night: yesterday's before
+  // noon, while last night may still run.
+  function tonight() {
+    const now = new Date();
+    if (now.getHours() < 12) now.setDate(now.getDate() - 1);
+    const pad = (n) => String(n).padStart(2, "0");
+    return `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`;
+  }
+
+  function settings() {
+    return { site: siteField.value.trim(), zone: zoneField.value.trim() || browserZone(),
+             night: nightField.value || tonight() };
+  }
+
+  function showBest(json) {
+    best.replaceChildren();
+    let plan;
+    try {
+      plan = JSON.parse(json);
+    } catch {
+      return;
+    }
+    for (const [key, name] of moons) {
+      const moment = plan.best && plan.best[key];
+      if (!moment) continue;
+      const button = document.createElement("button");
+      button.type = "button";
+      button.textContent = `Telescope view at ${name}' best moment (${moment.local.slice(11, 16)})`;
+      button.addEventListener("click", () => {
+        location.assign(`${location.pathname}?clock=${moment.ut}:00`);
+      });
+      best.appendChild(button);
+    }
+  }
+
+  function showChart(svg) {
+    if (chartUrl !== null) URL.revokeObjectURL(chartUrl);
+    chartUrl = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
+    const image = document.createElement("img");
+    image.src = chartUrl;
+    image.alt = "The night chart: Phobos and Deimos beside Mars through the night, in local time";
+    chart.replaceChildren(image);
+  }
+
+  async function plan() {
+    const wanted = settings();
+    problem.textContent = "";
+    planText.textContent = "Planning\u2026";
+    best.replaceChildren();
+    chart.replaceChildren();
+    let planner;
+    try {
+      planner = await loadPlanner();
+    } catch (error) {
+      problem.textContent = error.message;
+      planText.textContent = "";
+      return;
+    }
+    const args = ["--site", wanted.site, "--zone", wanted.zone, "--night", wanted.night];
+    const text = runTable(planner, args);
+    if (!text.ok) {
+      problem.textContent = text.text;
+      planText.textContent = "";
+      return;
+    }
+    planText.textContent = text.text;
+    showBest(runTable(planner, [...args, "--format", "json"]).text);
+    const svg = runTable(planner, [...args, "--format", "svg"]);
+    if (svg.ok) showChart(svg.text);
+    // Commas and slashes kept as typed, for an address that reads as the plan.
+    const part = (text) => encodeURIComponent(text).replace(/%2C/g, ",").replace(/%2F/g, "/");
+    history.replaceState(null, "", `${location.pathname}?site=${part(wanted.site)}&zone=${part(wanted.zone)}` +
+                                   `&night=${part(wanted.night)}`);
+    ++plansMade;
+  }
+
+  function locate() {
+    if (!navigator.geolocation) {
+      problem.textContent = "This browser does not tell its location: type the site.";
+      return;
+    }
+    problem.textContent = "Asking the browser for its location\u2026";
+    navigator.geolocation.getCurrentPosition((position) => {
+      const { latitude, longitude, altitude } = position.coords;
+      const height = altitude === null || altitude === undefined ? "" : `,${Math.round(altitude)}`;
+      siteField.value = `${latitude.toFixed(4)},${longitude.toFixed(4)}${height}`;
+      problem.textContent = "";
+    }, (error) => {
+      problem.textContent = `No location: ${error.message}. Type the site.`;
+    }, { enableHighAccuracy: false, timeout: 20000 });
+  }
+
+  telescopeButton.addEventListener("click", () => show("telescope"));
+  plannerButton.addEventListener("click", () => show("planner"));
+  document.getElementById("plan-locate").addEventListener("click", locate);
+  form.addEventListener("submit", (event) => {
+    event.preventDefault();
+    plan();
+  });
+  zoneField.placeholder = browserZone();
+  nightField.value = tonight();
+
+  const query = new URLSearchParams(location.search);
+  if (query.has("site")) {
+    siteField.value = query.get("site");
+    zoneField.value = query.get("zone") || "";
+    nightField.value = query.get("night") || tonight();
+    show("planner");
+    plan();
+  }
+
+  return {
+    show,
+    plan,
+    // For tests: how many plans were made.
+    status() {
+      return { plansMade, loaded: module !== null };
+    },
+  };
+})();

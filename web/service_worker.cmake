@@ -1,0 +1,27 @@
+# Writes PAGE_DIR/service-worker.js from TEMPLATE: @PAGE_FILES@ becomes the
+# quoted list of FILES (names in PAGE_DIR separated by spaces; "./" stands
+# for the page itself),
+# @PAGE_DIGEST@ the first 16 hex digits of a SHA-256 over their contents.
+set(digest_input "")
+set(quoted "")
+separate_arguments(files UNIX_COMMAND "${FILES}")
+foreach(file ${files})
+  if(file STREQUAL "./")
+    set(path ${PAGE_DIR}/index.html)
+  else()
+    set(path ${PAGE_DIR}/${file})
+  endif()
+  if(NOT EXISTS ${path})
+    message(FATAL_ERROR "service worker: the page has no ${file}")
+  endif()
+  file(SHA256 ${path} file_digest)
+  string(APPEND digest_input "${file} ${file_digest}\n")
+  if(quoted)
+    string(APPEND quoted ", ")
+  endif()
+  string(APPEND quoted "\"${file}\"")
+endforeach()
+string(SHA256 digest "${digest_input}")
+string(SUBSTRING ${digest} 0 16 PAGE_DIGEST)
+set(PAGE_FILES ${quoted})
+configure_file(${TEMPLATE} ${PAGE_DIR}/service-worker.js @ONLY)
