@@ -1,13 +1,16 @@
 // The night plan's costs: one night at Berlin (its night, eleven events,
-// dark window, elongations and best moments, with the classic model), a
-// hundred nights one after another, and the site's sky at one instant,
-// which the searches share. scripts/night-timings.sh runs these beside
-// PyEphem's same events (bench/pyephem_nights.py).
+// dark window, elongations and best moments) with either model, a hundred
+// nights one after another, and the site's sky at one instant, which the
+// searches share; and the site's events alone through a hundred nights,
+// which bench/pyephem_nights.py times PyEphem finding.
 #include <benchmark/benchmark.h>
 
 #include "ephemeris/sky_model.hpp"
 #include "night/night_plan.hpp"
+#include "precise/precise_sky_model.hpp"
+#include "site/night.hpp"
 #include "site/site_sky.hpp"
+#include "site/sky_events.hpp"
 #include "time/civil_time.hpp"
 
 namespace {
@@ -35,26 +38,48 @@ void siteSkyAtOneInstant(benchmark::State& bench) {
 }
 BENCHMARK(siteSkyAtOneInstant);
 
-void oneNight(benchmark::State& bench) {
+void oneNight(benchmark::State& bench, const ephemeris::SkyModel& model) {
     const night::SiteRequest request = berlinNight(0);
     for (auto _ : bench) {
-        const night::NightPlan plan =
-            night::planNight(ephemeris::classicSkyModel(), request, moments::ElongationKind::separation);
+        const night::NightPlan plan = night::planNight(model, request, moments::ElongationKind::separation);
         benchmark::DoNotOptimize(plan);
     }
 }
-BENCHMARK(oneNight)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(oneNight, classic, ephemeris::classicSkyModel())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(oneNight, precise, precise::preciseSkyModel())->Unit(benchmark::kMillisecond);
 
-void hundredNights(benchmark::State& bench) {
+void hundredNights(benchmark::State& bench, const ephemeris::SkyModel& model) {
     constexpr int nights = 100;
     for (auto _ : bench) {
         for (int i = 0; i < nights; ++i) {
-            const night::NightPlan plan = night::planNight(ephemeris::classicSkyModel(), berlinNight(i),
-                                                           moments::ElongationKind::separation);
+            const night::NightPlan plan =
+                night::planNight(model, berlinNight(i), moments::ElongationKind::separation);
             benchmark::DoNotOptimize(plan);
         }
     }
 }
-BENCHMARK(hundredNights)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(hundredNights, classic, ephemeris::classicSkyModel())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(hundredNights, precise, precise::preciseSkyModel())->Unit(benchmark::kMillisecond);
+
+// What PyEphem's side finds (bench/pyephem_nights.py): each night's
+// sunset, twilights, sunrise, Mars' rise, transit and set and the dark
+// window, without the moons.
+void hundredNightsOfSkyEvents(benchmark::State& bench) {
+    constexpr int nights = 100;
+    for (auto _ : bench) {
+        for (int i = 0; i < nights; ++i) {
+            const night::SiteRequest request = berlinNight(i);
+            const site::Span searched = night::nightSearchSpan(request);
+            site::SkySamples samples(*request.site);
+            const auto night = site::nightWithin(samples, searched.from, searched.to);
+            benchmark::DoNotOptimize(site::findSkyEvents(samples, searched.from, searched.to));
+            if (night) {
+                benchmark::DoNotOptimize(
+                    site::darkWindows(samples, *night, request.minAltitude, request.sunBelow));
+            }
+        }
+    }
+}
+BENCHMARK(hundredNightsOfSkyEvents)->Unit(benchmark::kMillisecond);
 
 }  // namespace
