@@ -305,6 +305,12 @@ NightPlan planNight(const ephemeris::SkyModel& model, const SiteRequest& request
         return plan;
     }
     plan.windows = site::darkWindows(samples, *plan.night, request.minAltitude, request.sunBelow);
+    for (const site::Span& window : plan.windows) {
+        const site::Extreme top = site::highest(samples, site::marsAbove(0), window.from, window.to);
+        if (!plan.marsHighest || top.value > plan.marsHighest->value) {
+            plan.marsHighest = top;
+        }
+    }
     constexpr double minute = double(CivilLimits::secondsPerMinute);
     for (const site::Span& window : plan.windows) {
         const moments::UtMoment from{static_cast<std::int64_t>(std::ceil(window.from / minute)) *
@@ -329,6 +335,11 @@ NightPlan planNight(const ephemeris::SkyModel& model, const SiteRequest& request
     return plan;
 }
 
+double momentScore(const SeenElongation& seen) {
+    constexpr double radiansPerDegree = 3.141592653589793 / 180;
+    return seen.limbDistance * std::sin(seen.marsAltitude * radiansPerDegree);
+}
+
 std::array<std::optional<std::size_t>, 2> bestMoments(const std::vector<SeenElongation>& elongations) {
     std::array<std::optional<std::size_t>, 2> best;
     std::array<double, 2> bestScore{};
@@ -337,8 +348,7 @@ std::array<std::optional<std::size_t>, 2> bestMoments(const std::vector<SeenElon
         if (!isVisible(seen.state)) {
             continue;
         }
-        constexpr double radiansPerDegree = 3.141592653589793 / 180;
-        const double score = seen.limbDistance * std::sin(seen.marsAltitude * radiansPerDegree);
+        const double score = momentScore(seen);
         const auto moon = static_cast<std::size_t>(seen.elongation.moon);
         if (!best[moon] || score > bestScore[moon]) {
             best[moon] = i;

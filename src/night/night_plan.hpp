@@ -38,6 +38,7 @@ struct NightPlan {
     std::vector<site::Span> windows;         // dark windows within the night
     std::vector<SeenElongation> elongations; // inside the windows, in time order
     std::array<std::optional<std::size_t>, 2> best;  // index in elongations, per Moon
+    std::optional<site::Extreme> marsHighest;  // Mars' highest observed altitude in the windows
     EmptyNightFigures why;                   // the figures behind an empty window or best moment
 };
 
@@ -45,6 +46,10 @@ struct NightPlan {
 // computed for the site).
 SeenElongation seenElongation(const moments::Elongation& elongation, site::SkySamples& samples);
 SeenElongation seenElongation(const moments::Elongation& elongation, const site::Site& site);
+
+// The score of an elongation as a best moment: its limb distance
+// (arcseconds) times the sine of Mars' altitude.
+double momentScore(const SeenElongation& seen);
 
 // Whether the moon can be seen: neither behind the disc nor eclipsed.
 bool isVisible(const ephemeris::MoonState& state);

@@ -166,6 +166,68 @@ site::ZoneReading readZoneAsTyped(std::string_view text) {
                                                "or an offset such as +05:30)"};
 }
 
+// The noons of the nights from `first` to `last` lie within the years 0
+// to 9999 of UT that the tables know.
+bool withinTheTables(const timekeeping::CivilTime& first, const timekeeping::CivilTime& last,
+                     const site::Site& site) {
+    const auto earliest = double(timekeeping::secondsOf({CivilLimits::firstYear, 1, 1, 0, 0, 0}));
+    const auto latest = double(timekeeping::secondsOf({CivilLimits::lastYear, 12, 31, 23, 59, 59}));
+    return noonToNoon(first, site).from >= earliest && noonToNoon(last, site).to <= latest;
+}
+
+// --nights FROM..TO and --best N into the request (the site read).
+std::optional<std::string> readCalendar(const SiteOptionTexts& texts, const SiteContext& context,
+                                        SiteRequest& request) {
+    if (texts.best && !texts.nights) {
+        return std::string("--best ranks the nights of --nights FROM..TO; give --nights");
+    }
+    if (!texts.nights) {
+        return std::nullopt;
+    }
+    if (texts.night) {
+        return std::string("--night plans one night and --nights a calendar of them; give one");
+    }
+    const std::string_view nights = *texts.nights;
+    const std::size_t dots = nights.find("..");
+    if (dots == nights.npos) {
+        return "--nights: '" + std::string(nights) +
+               "' is not a span of nights: give FROM..TO, as 2025-01-01..2025-03-31 (dates, "
+               "today, tonight or tomorrow)";
+    }
+    const NightDateReading first = nightDateOf(nights.substr(0, dots), *request.site, context.nowSeconds);
+    if (!first.date) {
+        return "--nights: " + first.problem;
+    }
+    const NightDateReading last = nightDateOf(nights.substr(dots + 2), *request.site, context.nowSeconds);
+    if (!last.date) {
+        return "--nights: " + last.problem;
+    }
+    const std::int64_t count =
+        (timekeeping::secondsOf(*last.date) - timekeeping::secondsOf(*first.date)) / CivilLimits::secondsPerDay + 1;
+    if (count < 1) {
+        return "--nights: " + std::string(nights) + " ends before it begins: give FROM..TO with TO not before FROM";
+    }
+    if (count > CalendarLimits::mostNights) {
+        return "--nights: " + std::string(nights) + " holds " + std::to_string(count) +
+               " nights, more than the " + std::to_string(CalendarLimits::mostNights) +
+               " a calendar may have; give a shorter span";
+    }
+    if (!withinTheTables(*first.date, *last.date, *request.site)) {
+        return "--nights: the nights of " + std::string(nights) + " reach outside the years 0 to 9999 (UT)";
+    }
+    request.nightsFrom = first.date;
+    request.nightsTo = last.date;
+    if (texts.best) {
+        const std::optional<double> value = numeric::fixedNumber(*texts.best);
+        if (!value || *value < 1 || *value > double(count) || *value != std::floor(*value)) {
+            return "--best: '" + std::string(*texts.best) + "' is not a number of nights from 1 to " +
+                   std::to_string(count);
+        }
+        request.best = static_cast<int>(*value);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 SiteRequestReading readSiteRequest(const SiteOptionTexts& texts, const SiteContext& context) {
@@ -208,9 +270,11 @@ SiteRequestReading readSiteRequest(const SiteOptionTexts& texts, const SiteConte
         }
         request.sunBelow = *value;
     }
-    const bool needsSite = texts.night || texts.minAltitude || texts.sunBelow || texts.all;
+    const bool needsSite = texts.night || texts.nights || texts.best || texts.minAltitude ||
+                           texts.sunBelow || texts.all;
     if (needsSite && !request.site) {
-        return refusal(std::string(texts.night ? "--night" : texts.all ? "--all"
+        return refusal(std::string(texts.night ? "--night" : texts.nights ? "--nights"
+                                   : texts.best ? "--best" : texts.all ? "--all"
                                    : texts.minAltitude ? "--min-altitude" : "--sun-below") +
                        " needs --site LAT,LON[,HEIGHT]");
     }
@@ -230,6 +294,9 @@ SiteRequestReading readSiteRequest(const SiteOptionTexts& texts, const SiteConte
             return refusal("--night: the night of " + std::string(*texts.night) +
                            " reaches outside the years 0 to 9999 (UT)");
         }
+    }
+    if (auto problem = readCalendar(texts, context, request)) {
+        return refusal(*problem);
     }
     if (request.site && !texts.zone) {
         const std::int64_t at = request.night
@@ -289,6 +356,10 @@ RangeReading readRange(std::optional<std::string_view> from, std::optional<std::
 
 site::Span nightSearchSpan(const SiteRequest& request) {
     return noonToNoon(*request.night, *request.site);
+}
+
+site::Span nightSearchSpanOf(const SiteRequest& request, const timekeeping::CivilTime& date) {
+    return noonToNoon(date, *request.site);
 }
 
 }  // namespace vantrill::night

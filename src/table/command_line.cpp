@@ -24,7 +24,8 @@ enum class Takes {
 // The options of a run, in the order in which they are read into the
 // request once all arguments are in.
 enum class Option {
-    from, to, step, format, elongations, site, zone, night, minAltitude, sunBelow, all, model
+    from, to, step, format, elongations, site, zone, night, minAltitude, sunBelow, all, model,
+    nights, best
 };
 
 struct OptionForm {
@@ -33,7 +34,7 @@ struct OptionForm {
     Takes takes;
 };
 
-constexpr std::array<OptionForm, 12> optionForms{{
+constexpr std::array<OptionForm, 14> optionForms{{
     {Option::from, "--from", Takes::value},
     {Option::to, "--to", Takes::value},
     {Option::step, "--step", Takes::value},
@@ -46,6 +47,8 @@ constexpr std::array<OptionForm, 12> optionForms{{
     {Option::sunBelow, "--sun-below", Takes::value},
     {Option::all, "--all", Takes::nothing},
     {Option::model, "--model", Takes::value},
+    {Option::nights, "--nights", Takes::value},
+    {Option::best, "--best", Takes::value},
 }};
 
 // What the arguments gave for each option: nothing when it was not given.
@@ -175,6 +178,8 @@ std::optional<std::string> readSiteOptions(const GivenOptions& given, const nigh
     texts.night = valueOf(Option::night);
     texts.minAltitude = valueOf(Option::minAltitude);
     texts.sunBelow = valueOf(Option::sunBelow);
+    texts.nights = valueOf(Option::nights);
+    texts.best = valueOf(Option::best);
     texts.all = givenOf(given, Option::all).given;
     night::SiteRequestReading reading = night::readSiteRequest(texts, context);
     if (!reading.request) {
@@ -190,6 +195,17 @@ std::optional<std::string> readRange(const GivenOptions& given, const night::Sit
                                          TableRequest& request) {
     const GivenOption& from = givenOf(given, Option::from);
     const GivenOption& to = givenOf(given, Option::to);
+    if (request.site.nightsFrom) {
+        if (from.given || to.given || givenOf(given, Option::elongations).given ||
+            givenOf(given, Option::step).given) {
+            return "--nights plans each night itself; leave out --from, --to, --elongations and --step";
+        }
+        request.from = moments::UtMoment{static_cast<std::int64_t>(
+            night::nightSearchSpanOf(request.site, *request.site.nightsFrom).from)};
+        request.to = moments::UtMoment{static_cast<std::int64_t>(
+            night::nightSearchSpanOf(request.site, *request.site.nightsTo).to)};
+        return std::nullopt;
+    }
     if (request.site.night) {
         if (from.given || to.given) {
             return "--night plans the night from sunset to sunrise itself; leave out --from and --to";
@@ -272,7 +288,7 @@ std::optional<std::string> readRequest(const GivenOptions& given, const night::S
 // less; the elongations of any range are few.
 std::optional<std::string> sizeProblem(const TableRequest& request) {
     constexpr std::int64_t limit = RequestLimits::maximumRows;
-    if (request.site.night) {
+    if (request.site.night || request.site.nightsFrom) {
         return std::nullopt;
     }
     const std::int64_t span = request.to.seconds - request.from.seconds;

@@ -24,8 +24,9 @@ struct TableRequest {
 };
 
 // The sky model of the request: the one --model names, else the precise
-// sky for a night plan (the observer's question is the real sky's) and the
-// classic model for everything else (the panel's figures).
+// sky for a night plan and a season calendar (the observer's question is
+// the real sky's) and the classic model for everything else (the panel's
+// figures).
 const ephemeris::SkyModel& skyModelOf(const TableRequest& request);
 
 // The most rows a table, or points a chart, may have: far more than a year

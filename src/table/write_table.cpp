@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "moments/moment_positions.hpp"
+#include "night/calendar_chart.hpp"
+#include "night/calendar_output.hpp"
 #include "night/night_chart.hpp"
+#include "night/season_calendar.hpp"
 #include "night/night_plan.hpp"
 #include "night/site_chart.hpp"
 #include "site/site_sky.hpp"
@@ -67,9 +70,28 @@ void writeNight(const TableRequest& request, std::ostream& out) {
     night::writeNightChart(model, span, request.site, request.elongationKind, out);
 }
 
+void writeNightCalendar(const TableRequest& request, std::ostream& out, const ProgressReport& reached) {
+    const ephemeris::SkyModel& model = skyModelOf(request);
+    const std::vector<night::CalendarNight> nights = night::planNights(
+        model, request.site, request.elongationKind, [&reached](std::int64_t noon) {
+            if (reached) {
+                reached(moments::UtMoment{noon});
+            }
+        });
+    const std::vector<std::size_t> ranked =
+        night::bestNights(nights, static_cast<std::size_t>(request.site.best.value_or(0)));
+    if (request.format == moments::OutputFormat::svg) {
+        night::writeCalendarChart(nights, ranked, request.site, model, out);
+    } else {
+        night::writeCalendar(nights, ranked, request.site, model, request.format, out);
+    }
+}
+
 void writeRequested(const TableRequest& request, std::ostream& out,
                     const ProgressReport& reached) {
-    if (request.site.night) {
+    if (request.site.nightsFrom) {
+        writeNightCalendar(request, out, reached);
+    } else if (request.site.night) {
         writeNight(request, out);
     } else if (request.format == moments::OutputFormat::svg && request.site.site) {
         const site::Span span{double(request.from.seconds), double(request.to.seconds)};
