@@ -1,12 +1,14 @@
 // The night plan's costs: one night at Berlin (its night, eleven events,
 // dark window, elongations and best moments) with either model, a hundred
-// nights one after another, and the site's sky at one instant, which the
+// nights one after another, a calendar of 200 nights, and the site's sky
+// at one instant, which the
 // searches share; and the site's events alone through a hundred nights,
 // which bench/pyephem_nights.py times PyEphem finding.
 #include <benchmark/benchmark.h>
 
 #include "ephemeris/sky_model.hpp"
 #include "night/night_plan.hpp"
+#include "night/season_calendar.hpp"
 #include "precise/precise_sky_model.hpp"
 #include "site/night.hpp"
 #include "site/site_sky.hpp"
@@ -60,6 +62,19 @@ void hundredNights(benchmark::State& bench, const ephemeris::SkyModel& model) {
 }
 BENCHMARK_CAPTURE(hundredNights, classic, ephemeris::classicSkyModel())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(hundredNights, precise, precise::preciseSkyModel())->Unit(benchmark::kMillisecond);
+
+// A whole apparition: the season calendar of 200 nights from 2024-10-01.
+void calendarOf200Nights(benchmark::State& bench, const ephemeris::SkyModel& model) {
+    night::SiteRequest request = berlinNight(0);
+    request.night.reset();
+    request.nightsFrom = timekeeping::CivilTime{2024, 10, 1, 0, 0, 0};
+    request.nightsTo = timekeeping::CivilTime{2025, 4, 18, 0, 0, 0};
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(night::planNights(model, request, moments::ElongationKind::separation));
+    }
+}
+BENCHMARK_CAPTURE(calendarOf200Nights, classic, ephemeris::classicSkyModel())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(calendarOf200Nights, precise, precise::preciseSkyModel())->Unit(benchmark::kMillisecond);
 
 // What PyEphem's side finds (bench/pyephem_nights.py): each night's
 // sunset, twilights, sunrise, Mars' rise, transit and set and the dark

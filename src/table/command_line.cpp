@@ -368,6 +368,7 @@ std::string usageText() {
        vantrill-table --from MOMENT --to MOMENT --elongations[=KIND] [--format text|csv|json]
        vantrill-table --from MOMENT --to MOMENT --format svg [--elongations=KIND] > chart.svg
        vantrill-table --site LAT,LON[,HEIGHT] [--zone ZONE] --night DATE|tonight [--format FORMAT]
+       vantrill-table --site LAT,LON[,HEIGHT] --nights FROM..TO [--best N] [--format FORMAT]
 
 Prints what Vantrill's panel shows for each moment from --from to --to, one
 line per moment, rounded as the panel rounds: each moon's position angle
@@ -400,24 +401,43 @@ Options:
                      centre, along the sky's east-west line (minutes
                      earlier or later when the apparent orbit is tilted)
   --site LAT,LON[,HEIGHT]
-                   the observer's site: degrees north and east, metres. The
+                   the observer's site: degrees north and east, metres, as
+                   52.52,13.405,34 or "52.52N 13.405E 34m" or
+                   "52°31'N, 13°24'E" (signs or N/S/E/W, degrees-minutes-
+                   seconds with ° ' " or d m s, commas or spaces). The
                    rows gain the local time, Mars' altitude and azimuth and
                    the Sun's altitude; --elongations keeps only those in the
                    dark window (Mars high, the Sun low); svg draws the night
                    chart in local time, the night shaded, Mars' altitude
                    beside it
   --zone ZONE      the zone of local times: a name from the system's time
-                   zone database (Europe/Berlin) or an offset (+05:30);
-                   default the system's zone. With --site or --zone, a
+                   zone database (Europe/Berlin, in any case) or an offset
+                   (+05:30); default the system's zone, named on standard
+                   error when it is over 3 hours from the site's mean solar
+                   time (every local time then carries its offset). With
+                   --site or --zone, a
                    MOMENT without an offset is local, and now, a date alone
                    (that whole day; --to may then be left out) and offsets
                    (2025-01-16T21:30+01:00) are read; without them a bare
                    MOMENT stays UT
   --night DATE     with --site: the plan of the night from sunset on DATE
-                   (YYYY-MM-DD, local) or tonight to the next sunrise: its
-                   events, the dark window, each greatest elongation in it
-                   and the best moment for each moon (text, csv or json;
-                   svg: the night chart); no --from, --to or --step
+                   (YYYY-MM-DD, the evening's at the site; today, tonight
+                   or tomorrow) to the next sunrise, within the site's noon
+                   to noon by its longitude: its events, the dark window,
+                   each greatest elongation in it and the best moment for
+                   each moon, or why there is none (text, csv or json, times
+                   to the second; svg: the night chart); no --from, --to or
+                   --step
+  --nights FROM..TO
+                   with --site: a season calendar, a line for each night
+                   from FROM to TO (dates as --night takes them, at most
+                   1000): the dark window's length, Mars' highest altitude
+                   in it with its diameter and magnitude, each moon's best
+                   moment and its score (text, csv, json; svg: a calendar
+                   of the dark windows)
+  --best N         with --nights: the N best nights, ranked by the sum of
+                   both moons' best-moment scores (limb distance x sin
+                   Mars' altitude, arcseconds); svg marks them
   --min-altitude DEG
                    the dark window's lowest altitude of Mars (default 20)
   --sun-below DEG  the dark window's highest altitude of the Sun, -18 to 0
@@ -425,12 +445,13 @@ Options:
   --all            with --site and --elongations: every elongation, in the
                    dark window or not
   --model MODEL    the sky the figures come from. classic: the model of
-                   Vantrill's panel (the default, except for --night);
-                   precise: the real sky, from ERFA's Earth and Mars, the
-                   IAU rotation model of Mars and Lainey's theory of Phobos
-                   and Deimos (the default of --night). Outputs of the
-                   precise model say so: a "model" column in the rows and
-                   elongations, a line of the night plan, the chart's title
+                   Vantrill's panel (the default, except for --night and
+                   --nights); precise: the real sky, from ERFA's Earth and
+                   Mars, the IAU rotation model of Mars and Lainey's theory
+                   of Phobos and Deimos (the default of --night and
+                   --nights). Outputs of the precise model say so: a
+                   "model" column in the rows and elongations, a line of
+                   the night plan, the chart's title
   --help           print this help and exit
   --version        print the version and exit
 
