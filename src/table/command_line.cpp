@@ -6,7 +6,9 @@
 #include "moments/table_columns.hpp"
 #include "moments/time_step.hpp"
 #include "night/site_chart.hpp"
+#include "night/finder_request.hpp"
 #include "night/site_columns.hpp"
+#include "site/moment_text.hpp"
 #include "precise/sky_model_names.hpp"
 #include "site/moment_text.hpp"
 #include "table/tracker_chart.hpp"
@@ -25,7 +27,7 @@ enum class Takes {
 // request once all arguments are in.
 enum class Option {
     from, to, step, format, elongations, site, zone, night, minAltitude, sunBelow, all, model,
-    nights, best
+    nights, best, finder, orientation, mount, field, eyepiece, magnification
 };
 
 struct OptionForm {
@@ -34,7 +36,7 @@ struct OptionForm {
     Takes takes;
 };
 
-constexpr std::array<OptionForm, 14> optionForms{{
+constexpr std::array<OptionForm, 20> optionForms{{
     {Option::from, "--from", Takes::value},
     {Option::to, "--to", Takes::value},
     {Option::step, "--step", Takes::value},
@@ -49,6 +51,12 @@ constexpr std::array<OptionForm, 14> optionForms{{
     {Option::model, "--model", Takes::value},
     {Option::nights, "--nights", Takes::value},
     {Option::best, "--best", Takes::value},
+    {Option::finder, "--finder", Takes::value},
+    {Option::orientation, "--orientation", Takes::value},
+    {Option::mount, "--mount", Takes::value},
+    {Option::field, "--field", Takes::value},
+    {Option::eyepiece, "--eyepiece", Takes::value},
+    {Option::magnification, "--magnification", Takes::value},
 }};
 
 // What the arguments gave for each option: nothing when it was not given.
@@ -176,6 +184,11 @@ std::optional<std::string> readSiteOptions(const GivenOptions& given, const nigh
     texts.site = valueOf(Option::site);
     texts.zone = valueOf(Option::zone);
     texts.night = valueOf(Option::night);
+    // The finder chart at the night's best moment: of --night's night, or
+    // of tonight.
+    if (valueOf(Option::finder) == std::optional<std::string_view>("best") && !texts.night) {
+        texts.night = "tonight";
+    }
     texts.minAltitude = valueOf(Option::minAltitude);
     texts.sunBelow = valueOf(Option::sunBelow);
     texts.nights = valueOf(Option::nights);
@@ -229,11 +242,76 @@ std::optional<std::string> readRange(const GivenOptions& given, const night::Sit
     return std::nullopt;
 }
 
+// --model into the request.
+std::optional<std::string> readModel(const GivenOptions& given, TableRequest& request) {
+    if (const GivenOption& model = givenOf(given, Option::model); model.given) {
+        request.model = precise::skyModelNamed(*model.value);
+        if (request.model == nullptr) {
+            return "--model: unknown model '" + std::string(*model.value) + "' (" +
+                   std::string(precise::skyModelChoices) + ")";
+        }
+    }
+    return std::nullopt;
+}
+
+// The finder chart's options into request.finder (the site read).
+std::optional<std::string> readFinder(const GivenOptions& given, const night::SiteContext& context,
+                                      TableRequest& request) {
+    const auto valueOf = [&given](Option option) {
+        const GivenOption& slot = givenOf(given, option);
+        return slot.given ? slot.value : std::nullopt;
+    };
+    night::FinderOptionTexts texts{valueOf(Option::finder), valueOf(Option::orientation),
+                                   valueOf(Option::mount),  valueOf(Option::field),
+                                   valueOf(Option::eyepiece), valueOf(Option::magnification)};
+    if (texts.finder && !request.site.site) {
+        return std::string("--finder needs --site LAT,LON[,HEIGHT]");
+    }
+    const auto readMoment = [&](std::string_view text, std::string& problem) -> std::optional<std::int64_t> {
+        const site::MomentTextReading reading = site::readMomentText(text, *request.site.zone, context.nowSeconds);
+        if (!reading.read || reading.read->dayEnd) {
+            problem = reading.read ? "'" + std::string(text) +
+                                         "' is a day, not a moment: give a local time, as 2025-01-16T23:18, "
+                                         "or a time with Z or an offset"
+                                   : reading.problem;
+            return std::nullopt;
+        }
+        return reading.read->moment;
+    };
+    night::FinderReading reading = night::readFinderOptions(texts, readMoment);
+    if (!reading.request) {
+        return reading.problem.empty() ? std::nullopt : std::optional<std::string>(reading.problem);
+    }
+    if (request.site.nightsFrom) {
+        return std::string("--finder draws one moment and --nights a calendar; give one");
+    }
+    for (const Option option : {Option::from, Option::to, Option::elongations, Option::step}) {
+        if (givenOf(given, option).given) {
+            return std::string("--finder draws one moment; leave out --from, --to, --elongations and --step");
+        }
+    }
+    if (const GivenOption& format = givenOf(given, Option::format); format.given && *format.value != "svg") {
+        return std::string("--finder draws an svg chart; leave out --format or give --format svg");
+    }
+    if (reading.request->moment) {
+        request.from = request.to = moments::UtMoment{*reading.request->moment};
+    }
+    request.format = moments::OutputFormat::svg;
+    request.finder = reading.request;
+    return std::nullopt;
+}
+
 // Reads the given options into the request, in the order of Option.
 std::optional<std::string> readRequest(const GivenOptions& given, const night::SiteContext& context,
                                        TableRequest& request) {
     if (auto problem = readSiteOptions(given, context, request)) {
         return problem;
+    }
+    if (auto problem = readFinder(given, context, request)) {
+        return problem;
+    }
+    if (request.finder) {
+        return readModel(given, request);
     }
     if (auto problem = readRange(given, context, request)) {
         return problem;
@@ -274,21 +352,14 @@ std::optional<std::string> readRequest(const GivenOptions& given, const night::S
         }
         request.stepSeconds = *reading.seconds;
     }
-    if (const GivenOption& model = givenOf(given, Option::model); model.given) {
-        request.model = precise::skyModelNamed(*model.value);
-        if (request.model == nullptr) {
-            return "--model: unknown model '" + std::string(*model.value) + "' (" +
-                   std::string(precise::skyModelChoices) + ")";
-        }
-    }
-    return std::nullopt;
+    return readModel(given, request);
 }
 
 // Refuses a table or a chart too large to be meant, saying how to ask for
 // less; the elongations of any range are few.
 std::optional<std::string> sizeProblem(const TableRequest& request) {
     constexpr std::int64_t limit = RequestLimits::maximumRows;
-    if (request.site.night || request.site.nightsFrom) {
+    if (request.site.night || request.site.nightsFrom || request.finder) {
         return std::nullopt;
     }
     const std::int64_t span = request.to.seconds - request.from.seconds;

@@ -8,7 +8,7 @@ const ephemeris::SkyModel& skyModelOf(const TableRequest& request) {
     if (request.model != nullptr) {
         return *request.model;
     }
-    return request.site.night || request.site.nightsFrom ? precise::preciseSkyModel()
+    return request.site.night || request.site.nightsFrom || request.finder ? precise::preciseSkyModel()
                                                           : ephemeris::classicSkyModel();
 }
 

@@ -6,6 +6,7 @@
 #include "ephemeris/sky_model.hpp"
 #include "moments/elongation_kind.hpp"
 #include "moments/ut_moment.hpp"
+#include "night/finder_request.hpp"
 #include "night/site_request.hpp"
 #include "table/row_writers.hpp"
 
@@ -21,6 +22,7 @@ struct TableRequest {
     moments::ElongationKind elongationKind = moments::ElongationKind::separation;
     night::SiteRequest site;                  // the observer's site, zone and night
     const ephemeris::SkyModel* model = nullptr;  // --model; none: the default of what is written
+    std::optional<night::FinderRequest> finder;  // --finder and its options
 };
 
 // The sky model of the request: the one --model names, else the precise
