@@ -132,9 +132,11 @@ double brightLimbAngle(double sunLongitude, double obliquity, double marsRightAs
     const double sunRa = std::atan2(std::cos(e) * std::sin(l), std::cos(l));
     const double sunDec = std::asin(std::sin(e) * std::sin(l));
     const double dRa = sunRa - marsRightAscension;
-    return std::atan2(std::cos(sunDec) * std::sin(dRa), std::sin(sunDec) * std::cos(marsDeclination) -
+    constexpr double turn = 360;
+    const double angle = std::atan2(std::cos(sunDec) * std::sin(dRa), std::sin(sunDec) * std::cos(marsDeclination) -
                                                             std::cos(sunDec) * std::sin(marsDeclination) * std::cos(dRa)) /
-           radiansPerDegree;
+                         radiansPerDegree;
+    return angle < 0 ? angle + turn : angle;
 }
 
 void writeFinderChart(const ephemeris::SkyModel& model, std::int64_t moment, const FinderRequest& finder,

@@ -32,7 +32,7 @@ ChartDirection chartDirection(double positionAngle, Orientation orientation, dou
 double parallacticAngle(double hourAngle, double declination, double latitude);
 
 // The position angle of the bright limb of Mars, degrees from north through
-// east: the direction of the Sun from Mars on the sky, from the Sun's
+// east, 0 to 360: the direction of the Sun from Mars on the sky, from the Sun's
 // ecliptic longitude and the obliquity (degrees) and Mars' right ascension
 // and declination (radians) of the model.
 double brightLimbAngle(double sunLongitude, double obliquity, double marsRightAscension,

@@ -186,7 +186,8 @@ std::optional<std::string> readSiteOptions(const GivenOptions& given, const nigh
     texts.night = valueOf(Option::night);
     // The finder chart at the night's best moment: of --night's night, or
     // of tonight.
-    if (valueOf(Option::finder) == std::optional<std::string_view>("best") && !texts.night) {
+    const bool finderAtBest = valueOf(Option::finder) == std::optional<std::string_view>("best");
+    if (finderAtBest && !texts.night && texts.site) {
         texts.night = "tonight";
     }
     texts.minAltitude = valueOf(Option::minAltitude);
@@ -440,6 +441,8 @@ std::string usageText() {
        vantrill-table --from MOMENT --to MOMENT --format svg [--elongations=KIND] > chart.svg
        vantrill-table --site LAT,LON[,HEIGHT] [--zone ZONE] --night DATE|tonight [--format FORMAT]
        vantrill-table --site LAT,LON[,HEIGHT] --nights FROM..TO [--best N] [--format FORMAT]
+       vantrill-table --site LAT,LON[,HEIGHT] --finder MOMENT|best [--orientation O] [--mount M]
+                      [--field ARCMIN | --eyepiece DEG --magnification X] > finder.svg
 
 Prints what Vantrill's panel shows for each moment from --from to --to, one
 line per moment, rounded as the panel rounds: each moon's position angle
@@ -509,6 +512,23 @@ Options:
   --best N         with --nights: the N best nights, ranked by the sum of
                    both moons' best-moment scores (limb distance x sin
                    Mars' altitude, arcseconds); svg marks them
+  --finder MOMENT|best
+                   with --site: an svg of the eyepiece's field at MOMENT
+                   (read as --from is with a site) or at the best moment of
+                   --night's night (else tonight's): Mars' disc with its
+                   phase and pole, the glare zone, both moons labelled with
+                   position angle, separation and magnitude, north and east
+  --orientation O  inverted (north down, east right: a Newtonian or a
+                   straight-through refractor; the default), diagonal (the
+                   mirror image of a star diagonal: north up, east right)
+                   or erect (north up, east left: binoculars)
+  --mount M        equatorial (the default) or altaz: the field turned by
+                   the parallactic angle, so that the vertical stays
+                   vertical, the zenith up (down when inverted)
+  --field ARCMIN   the field's diameter on the sky (default 2), or
+  --eyepiece DEG --magnification X
+                   the eyepiece's apparent field and the magnification:
+                   the field is DEG x 60 / X arcminutes
   --min-altitude DEG
                    the dark window's lowest altitude of Mars (default 20)
   --sun-below DEG  the dark window's highest altitude of the Sun, -18 to 0
@@ -516,11 +536,11 @@ Options:
   --all            with --site and --elongations: every elongation, in the
                    dark window or not
   --model MODEL    the sky the figures come from. classic: the model of
-                   Vantrill's panel (the default, except for --night and
-                   --nights); precise: the real sky, from ERFA's Earth and
-                   Mars, the IAU rotation model of Mars and Lainey's theory
-                   of Phobos and Deimos (the default of --night and
-                   --nights). Outputs of the precise model say so: a
+                   Vantrill's panel (the default, except for --night,
+                   --nights and --finder); precise: the real sky, from
+                   ERFA's Earth and Mars, the IAU rotation model of Mars
+                   and Lainey's theory of Phobos and Deimos (the default of
+                   --night, --nights and --finder). Outputs of the precise model say so: a
                    "model" column in the rows and elongations, a line of
                    the night plan, the chart's title
   --help           print this help and exit

@@ -64,6 +64,14 @@ refuses "--night plans the night from sunset to sunrise itself" --site "$site" -
 refuses "--min-altitude: '100' is not an altitude of 0 to 90 degrees" --site "$site" --night tonight --min-altitude 100
 refuses "--sun-below: '5' is not an altitude of -18 to 0 degrees" --site "$site" --night tonight --sun-below 5
 refuses "--all lists every elongation" --site "$site" --from "$from" --to "$to" --all
+refuses "--nights needs --site" --nights 2025-01-01..2025-01-10
+refuses "--nights plans each night itself; leave out --from, --to, --elongations and --step" --site "$site" --nights 2025-01-01..2025-01-10 --from "$from"
+refuses "--best ranks the nights of --nights FROM..TO; give --nights" --site "$site" --night 2025-01-16 --best 3
+refuses "--finder needs --site" --finder best
+refuses "--finder draws an svg chart; leave out --format or give --format svg" --site "$site" --finder best --format csv
+refuses "--finder draws one moment; leave out --from, --to, --elongations and --step" --site "$site" --finder 2025-01-16T22:00 --from "$from"
+refuses "--finder: '2025-01-16' is a day, not a moment" --site "$site" --finder 2025-01-16
+refuses "--orientation sets the finder chart; it goes with --finder MOMENT|best" --site "$site" --night 2025-01-16 --orientation erect
 # Requests too large to be meant are refused before anything is computed,
 # saying how large they would have been and how to ask for less.
 refuses "would give 105,190,561 rows, more than the 10,000,000 a table may have; ask for a shorter range or a longer step (--step 11m or more for this range)" \
