@@ -38,7 +38,8 @@ struct FinderLayout {
 
 constexpr const char* finderStyle =
     "text{font-family:sans-serif;font-size:12px;fill:#222}"
-    ".title{font-size:16px;font-weight:bold}.in-field{fill:#f1f3f5}"
+    ".title{font-size:16px;font-weight:bold}"
+    ".in-field{fill:#f1f3f5;stroke:#0b1020;stroke-width:3;paint-order:stroke}"
     ".field{fill:#0b1020;stroke:#555;stroke-width:1.5}"
     ".glare{fill:#e9b49a;fill-opacity:0.22;fill-rule:evenodd}"
     ".night-side{fill:#5c2b1c}.lit{fill:#e8845a}"
@@ -232,9 +233,14 @@ void writeFinderChart(const ephemeris::SkyModel& model, std::int64_t moment, con
             outside.push_back(name);
         }
         out << "<circle class=\"moon\" cx=\"" << number(at.x) << "\" cy=\"" << number(at.y) << "\" r=\"3\"/>";
-        // Outwards near the disc, towards the centre in the field's outer half.
-        const bool outer = std::fabs(at.x - centre.x) > FinderLayout::fieldRadius / 2;
-        const bool right = (at.x >= centre.x) != outer;
+        // Outwards from the disc, unless the label would leave the field.
+        constexpr double emPerCharacter = 0.6;
+        const double labelWidth = emPerCharacter * FinderLayout::fontSize * double(label.size()) * 3 / 4 + 7;
+        const double dy = at.y - centre.y;
+        const double halfChord = std::sqrt(std::fmax(0.0, FinderLayout::fieldRadius * FinderLayout::fieldRadius - dy * dy));
+        const bool outwardsRight = at.x >= centre.x;
+        const bool fitsOutwards = std::fabs(at.x - centre.x) + labelWidth <= halfChord;
+        const bool right = outwardsRight == fitsOutwards;
         const text::PlacedLabel placed = labels.place(text::PlacedLabel{right ? at.x + 7 : at.x - 7, at.y + 4, right},
                                                       at.x, label.size() * 3 / 4, FinderLayout::fontSize);
         moonLabels += "<text class=\"in-field\" x=\"" + number(placed.x) + "\" y=\"" + number(placed.y) + "\"" +
