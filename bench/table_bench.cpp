@@ -1,4 +1,5 @@
-// vantrill-table's costs beside the computation they rest on, in one run:
+// vantrill-table's costs beside the computation they rest on, in one run,
+// for the classic model and the precise one:
 // one full computation of a moment (the table's own computeMomentPositions),
 // one table row in each format (the computation and its formatting, into a
 // stream that drops what it gets, so the figure is not the terminal's), a
@@ -13,6 +14,7 @@
 #include "moments/elongation_search.hpp"
 #include "moments/moment_positions.hpp"
 #include "moments/ut_moment.hpp"
+#include "precise/precise_sky_model.hpp"
 #include "table/row_writers.hpp"
 #include "table/table_request.hpp"
 #include "table/write_table.hpp"
@@ -43,32 +45,37 @@ moments::UtMoment momentOf(std::int64_t iteration) {
             iteration % BenchSpans::minutesCycled * timekeeping::CivilLimits::secondsPerMinute};
 }
 
-void oneComputation(benchmark::State& bench) {
+const ephemeris::SkyModel& classic = ephemeris::classicSkyModel();
+const ephemeris::SkyModel& precise = precise::preciseSkyModel();
+
+void oneComputation(benchmark::State& bench, const ephemeris::SkyModel& model) {
     moments::MomentPositions positions;
     std::int64_t iteration = 0;
     for (auto _ : bench) {
-        moments::computeMomentPositions(ephemeris::classicSkyModel(), momentOf(iteration++), positions);
+        moments::computeMomentPositions(model, momentOf(iteration++), positions);
         benchmark::DoNotOptimize(positions);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(oneComputation);
+BENCHMARK_CAPTURE(oneComputation, classic, classic);
+BENCHMARK_CAPTURE(oneComputation, precise, precise);
 
 // A row of the format: its computation and its line.
-void oneRow(benchmark::State& bench, moments::OutputFormat format) {
+void oneRow(benchmark::State& bench, moments::OutputFormat format, const ephemeris::SkyModel& model) {
     DiscardingBuffer discard;
     std::ostream out(&discard);
-    const auto writer = table::makeRowWriter(format, false, out);
+    const auto writer = table::makeRowWriter(format, false, out, {}, model);
     moments::MomentPositions positions;
     std::int64_t iteration = 0;
     for (auto _ : bench) {
-        moments::computeMomentPositions(ephemeris::classicSkyModel(), momentOf(iteration++), positions);
+        moments::computeMomentPositions(model, momentOf(iteration++), positions);
         writer->writeRow(positions);
     }
 }
-BENCHMARK_CAPTURE(oneRow, text, moments::OutputFormat::text);
-BENCHMARK_CAPTURE(oneRow, csv, moments::OutputFormat::csv);
-BENCHMARK_CAPTURE(oneRow, json, moments::OutputFormat::json);
+BENCHMARK_CAPTURE(oneRow, text, moments::OutputFormat::text, classic);
+BENCHMARK_CAPTURE(oneRow, csv, moments::OutputFormat::csv, classic);
+BENCHMARK_CAPTURE(oneRow, json, moments::OutputFormat::json, classic);
+BENCHMARK_CAPTURE(oneRow, precise_csv, moments::OutputFormat::csv, precise);
 
 void minuteTableAsText(benchmark::State& bench) {
     table::TableRequest request;
@@ -89,21 +96,25 @@ void minuteTableAsText(benchmark::State& bench) {
 }
 BENCHMARK(minuteTableAsText)->Unit(benchmark::kMillisecond);
 
-void elongationsThroughAYear(benchmark::State& bench, moments::ElongationKind kind) {
+void elongationsThroughAYear(benchmark::State& bench, moments::ElongationKind kind,
+                             const ephemeris::SkyModel& model) {
     const moments::UtMoment from = startMoment();
     const moments::UtMoment to{from.seconds +
                              BenchSpans::elongationDays * timekeeping::CivilLimits::secondsPerDay};
     std::int64_t found = 0;
     for (auto _ : bench) {
         found = 0;
-        moments::findElongations(ephemeris::classicSkyModel(), from, to, kind, [&found](const moments::Elongation&) { ++found; });
+        moments::findElongations(model, from, to, kind, [&found](const moments::Elongation&) { ++found; });
         benchmark::DoNotOptimize(found);
     }
     bench.counters["elongations"] = static_cast<double>(found);
 }
-BENCHMARK_CAPTURE(elongationsThroughAYear, separation, moments::ElongationKind::separation)
+BENCHMARK_CAPTURE(elongationsThroughAYear, separation, moments::ElongationKind::separation, classic)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(elongationsThroughAYear, eastWest, moments::ElongationKind::eastWest)
+BENCHMARK_CAPTURE(elongationsThroughAYear, eastWest, moments::ElongationKind::eastWest, classic)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(elongationsThroughAYear, precise_separation, moments::ElongationKind::separation,
+                  precise)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

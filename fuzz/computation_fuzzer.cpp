@@ -22,7 +22,7 @@
 #include "queued_display.hpp"
 #include "screen/console.hpp"
 #include "time/calendar_rollover.hpp"
-#include "view/panel_figures.hpp"
+#include "view/magnification_place.hpp"
 
 namespace vantrill::fuzzing {
 namespace {
@@ -49,8 +49,8 @@ void readRecords(FloatReader& in, driver::ProgramState& state) {
     settings.eyepieceField = in.next();
     settings.magnification = in.next();
     settings.imageScale = in.next();
-    settings.incrementHours = in.next();
-    settings.incrementMinutes = in.next();
+    state.mode.incrementHours = in.next();
+    state.mode.incrementMinutes = in.next();
 }
 
 void readMemory(FloatReader& in, view::ViewMemory& memory) {
@@ -102,8 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     view::ViewSettings& settings = state->settings;
     settings.fullRedraw = (flags & ComputationFlags::fullRedraw) != 0;
     settings.preserve = (flags & ComputationFlags::preserve) != 0;
-    settings.animate = (flags & ComputationFlags::animationStep) != 0;
-    settings.incrementEntered = true;
+    state->mode.animate = (flags & ComputationFlags::animationStep) != 0;
+    state->mode.incrementEntered = true;
     // A full redraw writes the magnification into its place in the panel:
     // the entries never leave one that does not fit there.
     if (!view::magnificationFitsPanel(settings.magnification)) {
@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     driver::computeAndDraw(*console, *state);
     checkFigures(*state, *console);
-    if (settings.animate) {
+    if (state->mode.animate) {
         driver::advanceAnimation(*console, *state);
         checkFigures(*state, *console);
     }

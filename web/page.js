@@ -10,24 +10,16 @@ const vantrillPage = (() => {
   const height = 350;
   const aspect = 4 / 3;  // the shape of the PC monitor it stands for
   const idlePollPause = 250;  // ms a poll that finds nothing to do waits at least
-  const largestPrescale = 8;  // as the window's sharp scaling
   const nightModeKey = "vantrill.nightMode";
   const touchKeysKey = "vantrill.touchKeys";
 
   // The screen as the program drew it, 640 x 350 in its own colours
-  // (#picture); in night mode the same in red shades (nightPicture); the
-  // shown one of them enlarged with the nearest pixel to whole multiples
-  // (enlarged), then scaled smoothly to the shown canvas's device pixels:
-  // the window's sharp scaling, which keeps every pixel's shape. Only the
-  // rectangle that changed is drawn again.
+  // (#picture), and the shown canvas: the picture, in night mode in red
+  // shades, scaled to the canvas's device pixels by the program's own sharp
+  // scaling (the window's: src/platform/sharp_scaling.hpp), which keeps
+  // every pixel's shape. Only the rectangles that changed are drawn again.
   const picture = document.getElementById("picture");
   const pictureContext = picture.getContext("2d", { alpha: false });
-  const nightPicture = document.createElement("canvas");
-  nightPicture.width = width;
-  nightPicture.height = height;
-  const nightContext = nightPicture.getContext("2d", { alpha: false });
-  const enlarged = document.getElementById("enlarged");
-  const enlargedContext = enlarged.getContext("2d", { alpha: false });
   const shown = document.getElementById("shown");
   const shownContext = shown.getContext("2d", { alpha: false });
   const screenBox = document.getElementById("screen");
@@ -38,10 +30,16 @@ const vantrillPage = (() => {
   const indices = new Uint8Array(width * height);  // the colour numbers shown
   let colours = new Uint32Array(16);               // 0xRRGGBB of each number
   const pictureImage = new ImageData(width, height);
-  const nightImage = new ImageData(width, height);
   const pictureWords = new Uint32Array(pictureImage.data.buffer);
-  const nightWords = new Uint32Array(nightImage.data.buffer);
+  const band = 14;  // rows scaled at a time, as the program's rectangles are
   let nightMode = false;
+  // In the program's memory, made once it runs: the picture as shown (its
+  // 0xRRGGBB words, red shades in night mode), room for a band's scaled
+  // pixels (scaledCapacity of them), and the rectangle they cover.
+  let shownColours = 0;
+  let scaled = 0;
+  let scaledCapacity = 0;
+  let scaledRegion = 0;
 
   const keys = [];        // packed key presses typed and not yet read
   let wake = null;        // ends the program's current wait
@@ -51,73 +49,68 @@ const vantrillPage = (() => {
   let firstFrameAt = null;  // ms after the page began loading
   let emptyPolls = 0;       // polls that found no key
   const reads = [];         // emptyPolls when each key was read
-  let scale = null;         // the shown canvas's layout: sizes and prescales
 
   // An RGBA word (little-endian: red in the low byte) of a colour 0xRRGGBB.
   function rgbaWord(colour) {
     return (0xFF000000 | ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF)) >>> 0;
   }
 
-  // The red shade night mode shows a colour in: its luminance, brightened
-  // as the square root so that dark colours stay legible; black stays black.
-  function nightWord(colour) {
+  // The red shade (0xRR0000) night mode shows a colour in: its luminance,
+  // brightened as the square root so that dark colours stay legible; black
+  // stays black.
+  function nightColour(colour) {
     const luminance = (0.299 * ((colour >> 16) & 0xFF) + 0.587 * ((colour >> 8) & 0xFF) +
                        0.114 * (colour & 0xFF)) / 255;
-    return rgbaWord(Math.round(255 * Math.sqrt(luminance)) << 16);
+    return Math.round(255 * Math.sqrt(luminance)) << 16;
   }
 
-  // The smallest whole multiple to enlarge n pixels by before the smooth
-  // scaling to m, as the window's sharp scaling takes it (0: nearest pixel).
-  function sharpPrescale(n, m) {
-    if (m <= n) return 0;
-    if (m >= 2 * n) return Math.floor(m / n);
-    const excess = m - n;
-    const prescale = Math.ceil(m / excess);
-    return prescale <= largestPrescale ? prescale : 0;
+  // Room for the scaled pixels of a band of rows across the whole picture.
+  function makeScaledRoom() {
+    if (shownColours === 0) {
+      shownColours = Module._malloc(width * height * 4);
+      scaledRegion = Module._malloc(4 * 4);
+    }
+    const capacity = shown.width * (Math.ceil(band * shown.height / height) + 2);
+    if (capacity > scaledCapacity) {
+      Module._free(scaled);
+      scaled = Module._malloc(capacity * 4);
+      scaledCapacity = capacity;
+    }
   }
 
-  // Writes the colours of the rectangle into the pictures' canvases and
-  // scales it onto the shown canvas.
+  // Writes the colours of the rectangle [x0, x1) x [y0, y1) into the
+  // picture and into the picture as shown, and draws it on the shown canvas.
   function drawRegion(x0, y0, x1, y1) {
     if (x0 >= x1 || y0 >= y1) return;
-    const dayWords = Array.from(colours, rgbaWord);
-    const redWords = nightMode ? Array.from(colours, nightWord) : null;
+    makeScaledRoom();
+    const ownWords = Array.from(colours, rgbaWord);
+    const shownWords = nightMode ? Array.from(colours, nightColour) : colours;
+    const memory = Module.HEAPU32;
+    const shownAt = shownColours >> 2;
     for (let y = y0; y < y1; ++y) {
       for (let at = y * width + x0, end = y * width + x1; at < end; ++at) {
-        pictureWords[at] = dayWords[indices[at]];
-        if (redWords) nightWords[at] = redWords[indices[at]];
+        pictureWords[at] = ownWords[indices[at]];
+        memory[shownAt + at] = shownWords[indices[at]];
       }
     }
     pictureContext.putImageData(pictureImage, 0, 0, x0, y0, x1 - x0, y1 - y0);
-    if (nightMode) nightContext.putImageData(nightImage, 0, 0, x0, y0, x1 - x0, y1 - y0);
-    if (scale !== null) scaleRegion(x0, y0, x1, y1);
+    scaleRegion(x0, y0, x1, y1);
   }
 
+  // Draws the rectangle of the picture as shown on the shown canvas, a band
+  // of rows at a time.
   function scaleRegion(x0, y0, x1, y1) {
-    const source = nightMode ? nightPicture : picture;
-    const { kx, ky } = scale;
-    enlargedContext.imageSmoothingEnabled = false;
-    enlargedContext.drawImage(source, x0, y0, x1 - x0, y1 - y0, x0 * kx, y0 * ky, (x1 - x0) * kx, (y1 - y0) * ky);
-    // The smooth scaling reads a pixel beyond each edge: one more source
-    // pixel is drawn all round, clipped to the shown pixels the rectangle
-    // touches.
-    const fx = shown.width / enlarged.width;
-    const fy = shown.height / enlarged.height;
-    const ex0 = Math.max(0, x0 - 1) * kx;
-    const ey0 = Math.max(0, y0 - 1) * ky;
-    const ex1 = Math.min(width, x1 + 1) * kx;
-    const ey1 = Math.min(height, y1 + 1) * ky;
-    const cx0 = Math.floor(ex0 * fx);
-    const cy0 = Math.floor(ey0 * fy);
-    shownContext.save();
-    shownContext.beginPath();
-    shownContext.rect(cx0, cy0, Math.ceil(ex1 * fx) - cx0, Math.ceil(ey1 * fy) - cy0);
-    shownContext.clip();
-    shownContext.imageSmoothingEnabled = scale.smooth;
-    shownContext.imageSmoothingQuality = "low";
-    shownContext.drawImage(enlarged, ex0, ey0, ex1 - ex0, ey1 - ey0, ex0 * fx, ey0 * fy,
-                           (ex1 - ex0) * fx, (ey1 - ey0) * fy);
-    shownContext.restore();
+    if (shownColours === 0) return;
+    for (let top = y0; top < y1; top += band) {
+      const bottom = Math.min(y1, top + band);
+      const count = Module._vantrill_web_scale(shownColours, x0, top, x1, bottom, shown.width, shown.height,
+                                               scaled, scaledCapacity, scaledRegion);
+      if (count < 0) throw new Error("no room for the scaled picture");
+      if (count === 0) continue;
+      const [left, upper, right, lower] = Module.HEAP32.subarray(scaledRegion >> 2, (scaledRegion >> 2) + 4);
+      const pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, scaled, count * 4);
+      shownContext.putImageData(new ImageData(pixels, right - left, lower - upper), left, upper);
+    }
   }
 
   // The shown canvas at the largest 4:3 size inside the screen box, in whole
@@ -132,15 +125,13 @@ const vantrillPage = (() => {
     const shownHeight = Math.max(1, Math.min(boxHeight, Math.round(shownWidth / aspect)));
     shown.style.width = `${shownWidth / ratio}px`;
     shown.style.height = `${shownHeight / ratio}px`;
-    if (shown.width === shownWidth && shown.height === shownHeight && scale !== null) return;
-    const px = sharpPrescale(width, shownWidth);
-    const py = sharpPrescale(height, shownHeight);
-    scale = { kx: Math.max(1, px), ky: Math.max(1, py), smooth: px !== 0 && py !== 0 };
+    if (shown.width === shownWidth && shown.height === shownHeight) return;
     shown.width = shownWidth;
     shown.height = shownHeight;
-    enlarged.width = width * scale.kx;
-    enlarged.height = height * scale.ky;
-    scaleRegion(0, 0, width, height);
+    if (shownColours !== 0) {
+      makeScaledRoom();
+      scaleRegion(0, 0, width, height);
+    }
   }
 
   function toggleFullScreen() {
@@ -156,7 +147,7 @@ const vantrillPage = (() => {
     nightMode = on;
     document.documentElement.classList.toggle("night", on);
     document.getElementById("night-mode").setAttribute("aria-pressed", String(on));
-    drawRegion(0, 0, width, height);
+    if (shownColours !== 0) drawRegion(0, 0, width, height);
   }
 
   function showTouchKeys(on) {
@@ -308,17 +299,20 @@ const vantrillPage = (() => {
   }
 
   return {
-    // Draws the rectangle [x0, x1) x [y0, y1) of the picture (640 x 350
-    // colour numbers, shown in the sixteen colours 0xRRGGBB) in the next
-    // animation frame.
-    showPicture(shownIndices, shownColours, x0, y0, x1, y1) {
-      for (let y = y0; y < y1; ++y) {
-        indices.set(shownIndices.subarray(y * width + x0, y * width + x1), y * width + x0);
+    // Draws the rectangles (x0, y0, x1, y1 each: [x0, x1) x [y0, y1)) of
+    // the picture (640 x 350 colour numbers, shown in the sixteen colours
+    // 0xRRGGBB) in the next animation frame.
+    showPicture(shownIndices, shownColours, rectangles) {
+      for (let at = 0; at < rectangles.length; at += 4) {
+        const [x0, y0, x1, y1] = rectangles.subarray(at, at + 4);
+        for (let y = y0; y < y1; ++y) {
+          indices.set(shownIndices.subarray(y * width + x0, y * width + x1), y * width + x0);
+        }
       }
       colours = Uint32Array.from(shownColours);
       return new Promise((resolve) => {
         requestAnimationFrame(() => {
-          drawRegion(x0, y0, x1, y1);
+          for (let at = 0; at < rectangles.length; at += 4) drawRegion(...rectangles.subarray(at, at + 4));
           ++framesShown;
           if (firstFrameAt === null) {
             firstFrameAt = performance.now();

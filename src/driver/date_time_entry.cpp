@@ -4,15 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "driver/scale_entries.hpp"
 #include "numeric/rounding.hpp"
 #include "text/parse_number.hpp"
 
 namespace vantrill::driver {
 namespace {
-
-struct EntryDefaults {
-    static constexpr float eyepieceField = 40;  // degrees, for 0 or an empty entry
-};
 
 constexpr std::array<std::string_view, 4> introduction = {
     "The graphical display represents the view through an inverting telescope, with",
@@ -49,7 +46,7 @@ void enterField(screen::Console& console, std::string_view label, float& field) 
 }
 
 float withDefaultField(float typed) {
-    return typed == 0 ? EntryDefaults::eyepieceField : typed;
+    return typed == 0 ? StartUpScale::eyepieceField : typed;
 }
 
 }  // namespace
@@ -61,11 +58,6 @@ void observationFromClock(screen::Console& console, timekeeping::Observation& ob
     observation.day = sliceValue(clock.date, 4, 2);
     observation.hour = sliceValue(clock.time, 1, 2);
     observation.minute = sliceValue(clock.time, 4, 2);
-}
-
-void applyStartUpScaleRule(view::ViewSettings& settings) {
-    settings.imageScale = numeric::toSingle(double(settings.imageScale) * 40 / settings.eyepieceField);
-    settings.magnification = numeric::toSingle(440 * double(settings.imageScale));
 }
 
 void runEntrySequence(screen::Console& console, timekeeping::Observation& observation,
@@ -97,16 +89,16 @@ void runEntrySequence(screen::Console& console, timekeeping::Observation& observ
     console.clearScreen();
 }
 
-void enterTimeIncrement(screen::Console& console, view::ViewSettings& settings) {
+void enterTimeIncrement(screen::Console& console, DriverMode& mode, view::ViewSettings& settings) {
     console.clearScreen();
     console.locate(10, 16);
     console.printLine("Time Increment:");
     console.locate(11, 31);
-    console.readEntry("Hours", settings.incrementHours);
+    console.readEntry("Hours", mode.incrementHours);
     console.locate(12, 31);
-    console.readEntry("Minutes", settings.incrementMinutes);
+    console.readEntry("Minutes", mode.incrementMinutes);
     settings.fullRedraw = true;
-    settings.incrementEntered = true;
+    mode.incrementEntered = true;
     console.clearScreen();
 }
 

@@ -3,6 +3,7 @@
 // animation increment.
 #pragma once
 
+#include "driver/driver_mode.hpp"
 #include "screen/console.hpp"
 #include "time/observation.hpp"
 #include "view/view_settings.hpp"
@@ -21,11 +22,8 @@ void observationFromClock(screen::Console& console, timekeeping::Observation& ob
 void runEntrySequence(screen::Console& console, timekeeping::Observation& observation,
                       view::ViewSettings& settings, const screen::EntryAcceptance& acceptField);
 
-// The start-up scale rule, in single precision: the image scale becomes
-// imageScale x 40 / eyepieceField, then the magnification 440 x that scale.
-void applyStartUpScaleRule(view::ViewSettings& settings);
-
-// The increment screen: hours and minutes added at each animation step.
-void enterTimeIncrement(screen::Console& console, view::ViewSettings& settings);
+// The increment screen: hours and minutes added at each animation step,
+// into the mode; the settings get a full redraw.
+void enterTimeIncrement(screen::Console& console, DriverMode& mode, view::ViewSettings& settings);
 
 }  // namespace vantrill::driver

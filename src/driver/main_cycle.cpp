@@ -52,21 +52,22 @@ void computeAndDraw(screen::Console& console, ProgramState& state) {
 void drawingStep(screen::Console& console, ProgramState& state) {
     view::drawView(state.settings, state.sky, state.geometry, state.memory, console.raster());
     view::drawPanel(state.observation, state.settings, state.sky, console);
-    state.settings.lastClockMinute = clockMinute(console);
+    state.mode.lastClockMinute = clockMinute(console);
     state.settings.fullRedraw = false;
 }
 
 void pollCommands(screen::Console& console, ProgramState& state) {
     view::ViewSettings& settings = state.settings;
+    DriverMode& mode = state.mode;
     const std::optional<screen::KeyPress> typed = console.pollKey();
     std::optional<screen::KeyPress> key;
     if (typed) key = typed->upper();
     if (key == command('A')) {
-        if (settings.animate) {
-            settings.animate = false;
-            settings.incrementEntered = false;
+        if (mode.animate) {
+            mode.animate = false;
+            mode.incrementEntered = false;
         } else {
-            settings.animate = true;
+            mode.animate = true;
         }
     }
     if (key == command('T')) {
@@ -94,7 +95,7 @@ void pollCommands(screen::Console& console, ProgramState& state) {
         drawingStep(console, state);
         return;
     }
-    if (settings.animate) {
+    if (mode.animate) {
         advanceAnimation(console, state);
     } else {
         followClock(console, state);
@@ -102,19 +103,19 @@ void pollCommands(screen::Console& console, ProgramState& state) {
 }
 
 void advanceAnimation(screen::Console& console, ProgramState& state) {
-    view::ViewSettings& settings = state.settings;
-    if (!settings.incrementEntered) enterTimeIncrement(console, settings);
-    state.observation.hour = numeric::toSingle(double(state.observation.hour) + settings.incrementHours);
+    DriverMode& mode = state.mode;
+    if (!mode.incrementEntered) enterTimeIncrement(console, mode, state.settings);
+    state.observation.hour = numeric::toSingle(double(state.observation.hour) + mode.incrementHours);
     state.observation.minute =
-        numeric::toSingle(double(state.observation.minute) + settings.incrementMinutes);
+        numeric::toSingle(double(state.observation.minute) + mode.incrementMinutes);
     timekeeping::rollCalendarOver(state.observation);
     computeAndDraw(console, state);
 }
 
 void followClock(screen::Console& console, ProgramState& state) {
     float minute = clockMinute(console);
-    if (minute < state.settings.lastClockMinute) minute += ClockFollowing::hourMinutes;
-    if (double(minute) - state.settings.lastClockMinute < ClockFollowing::dueMinutes) return;
+    if (minute < state.mode.lastClockMinute) minute += ClockFollowing::hourMinutes;
+    if (double(minute) - state.mode.lastClockMinute < ClockFollowing::dueMinutes) return;
     state.observation.minute =
         numeric::toSingle(double(state.observation.minute) + ClockFollowing::stepMinutes);
     timekeeping::rollCalendarOver(state.observation);

@@ -2,6 +2,7 @@
 // read and written in place by each step of the main cycle.
 #pragma once
 
+#include "driver/driver_mode.hpp"
 #include "ephemeris/sky.hpp"
 #include "ephemeris/sky_model.hpp"
 #include "time/observation.hpp"
@@ -15,6 +16,7 @@ struct ProgramState {
     const ephemeris::SkyModel* model = &ephemeris::classicSkyModel();  // fixed for the run
     timekeeping::Observation observation;
     view::ViewSettings settings;
+    DriverMode mode;
     ephemeris::Sky sky;
     view::ViewGeometry geometry;
     view::ViewMemory memory;

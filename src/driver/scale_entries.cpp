@@ -3,16 +3,10 @@
 #include <cmath>
 
 #include "numeric/rounding.hpp"
-#include "driver/date_time_entry.hpp"
-#include "view/panel_figures.hpp"
+#include "view/magnification_place.hpp"
 
 namespace vantrill::driver {
 namespace {
-
-struct ScaleDefaults {
-    static constexpr float eyepieceField = 40;   // degrees, for 0 or an empty entry
-    static constexpr float magnification = 440;  // for 0 or an empty entry
-};
 
 struct EntryPlace {
     static constexpr int row = 10;
@@ -42,9 +36,19 @@ void applyEyepieceRule(view::ViewSettings& settings, float previousField) {
                                              settings.eyepieceField);
 }
 
+void applyStartUpScaleRule(view::ViewSettings& settings) {
+    settings.imageScale = numeric::toSingle(double(settings.imageScale) *
+                                             double(StartUpScale::eyepieceField) /
+                                             settings.eyepieceField);
+    settings.magnification =
+        numeric::toSingle(double(StartUpScale::magnification) * double(settings.imageScale));
+}
+
 void applyMagnificationRule(view::ViewSettings& settings) {
     settings.imageScale = numeric::toSingle(
-        double(settings.magnification) / (440 * double(settings.eyepieceField)) * 40);
+        double(settings.magnification) /
+        (double(StartUpScale::magnification) * double(settings.eyepieceField)) *
+        double(StartUpScale::eyepieceField));
 }
 
 void changeEyepiece(screen::Console& console, view::ViewSettings& settings) {
@@ -53,12 +57,12 @@ void changeEyepiece(screen::Console& console, view::ViewSettings& settings) {
     const float previousField = settings.eyepieceField;
     auto accept = [&](float typed) {
         view::ViewSettings trial = settings;
-        trial.eyepieceField = orDefault(typed, ScaleDefaults::eyepieceField);
+        trial.eyepieceField = orDefault(typed, StartUpScale::eyepieceField);
         applyEyepieceRule(trial, previousField);
         return trial.eyepieceField > 0 && scaleShowable(trial);
     };
     console.readEntry("What is the eyepiece field ", settings.eyepieceField, accept);
-    settings.eyepieceField = orDefault(settings.eyepieceField, ScaleDefaults::eyepieceField);
+    settings.eyepieceField = orDefault(settings.eyepieceField, StartUpScale::eyepieceField);
     applyEyepieceRule(settings, previousField);
     settings.fullRedraw = true;
     console.clearScreen();
@@ -69,12 +73,12 @@ void changeMagnification(screen::Console& console, view::ViewSettings& settings)
     console.locate(EntryPlace::row, EntryPlace::column);
     auto accept = [&](float typed) {
         view::ViewSettings trial = settings;
-        trial.magnification = orDefault(typed, ScaleDefaults::magnification);
+        trial.magnification = orDefault(typed, StartUpScale::magnification);
         applyMagnificationRule(trial);
         return trial.magnification > 0 && scaleShowable(trial);
     };
     console.readEntry("What magnification do you want ", settings.magnification, accept);
-    settings.magnification = orDefault(settings.magnification, ScaleDefaults::magnification);
+    settings.magnification = orDefault(settings.magnification, StartUpScale::magnification);
     applyMagnificationRule(settings);
     console.clearScreen();
     settings.fullRedraw = true;

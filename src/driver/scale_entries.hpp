@@ -7,6 +7,17 @@
 
 namespace vantrill::driver {
 
+// The scale the picture starts from, and the defaults of the scale entries:
+// an eyepiece field of 40 degrees shown at 440 times.
+struct StartUpScale {
+    static constexpr float eyepieceField = 40;   // degrees
+    static constexpr float magnification = 440;
+};
+
+// The start-up scale rule, in single precision: the image scale becomes
+// imageScale x 40 / eyepieceField, then the magnification 440 x that scale.
+void applyStartUpScaleRule(view::ViewSettings& settings);
+
 // Whether settings that an entry would leave can be drawn and shown: the
 // image scale and the magnification finite and above zero, and the
 // magnification short enough for its place in the panel.

@@ -3,7 +3,7 @@
 
 #include "text/fixed_decimal.hpp"
 #include "text/number_format.hpp"
-#include "view/panel_figures.hpp"
+#include "figures/panel_figures.hpp"
 
 namespace vantrill::moments {
 
@@ -35,12 +35,12 @@ MoonFigureTexts moonFigureTextsOf(const ephemeris::MoonPosition& moon,
     // Each text is made in its place.
     return MoonFigureTexts{
         .positionAngle = withoutLeadingBlanks(
-            text::formatFreeNumber(view::positionAngleWholeDegrees(moon.positionAngle))),
+            text::formatFreeNumber(figures::positionAngleWholeDegrees(moon.positionAngle))),
         .separation = withoutLeadingBlanks(
-            text::formatFreeNumber(view::separationWholeArcseconds(moon.separation))),
-        .limbDistance = pictureText(view::PanelPictures::moonFigure,
-                                    view::limbDistanceInDiameters(moon.separation, mars.distance)),
-        .magnitude = pictureText(view::PanelPictures::moonFigure, moon.magnitude),
+            text::formatFreeNumber(figures::separationWholeArcseconds(moon.separation))),
+        .limbDistance = pictureText(figures::PanelPictures::moonFigure,
+                                    figures::limbDistanceInDiameters(moon.separation, mars.distance)),
+        .magnitude = pictureText(figures::PanelPictures::moonFigure, moon.magnitude),
     };
 }
 
@@ -49,13 +49,13 @@ FigureTexts figureTextsOf(const MomentPositions& positions) {
     return FigureTexts{
         .phobos = moonFigureTextsOf(positions.sky.phobos, positions.sky.mars),
         .deimos = moonFigureTextsOf(positions.sky.deimos, positions.sky.mars),
-        .subEarthLongitude = pictureText(view::PanelPictures::angle, orientation.subEarthLongitude),
+        .subEarthLongitude = pictureText(figures::PanelPictures::angle, orientation.subEarthLongitude),
         .subEarthLatitude =
-            pictureText(view::PanelPictures::signedFigure,
-                        view::subEarthLatitudeDegrees(orientation.subEarthLatitude)),
-        .polePositionAngle = pictureText(view::PanelPictures::angle, orientation.polePositionAngle),
+            pictureText(figures::PanelPictures::signedFigure,
+                        figures::subEarthLatitudeDegrees(orientation.subEarthLatitude)),
+        .polePositionAngle = pictureText(figures::PanelPictures::angle, orientation.polePositionAngle),
         .poleLimbDistance =
-            pictureText(view::PanelPictures::signedFigure, orientation.poleLimbDistance),
+            pictureText(figures::PanelPictures::signedFigure, orientation.poleLimbDistance),
         .distance = distanceText(positions.sky.mars.distance),
     };
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "moments/moment_positions.hpp"
-#include "view/panel_figures.hpp"
+#include "figures/panel_figures.hpp"
 
 namespace vantrill::moments {
 

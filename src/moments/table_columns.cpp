@@ -5,8 +5,8 @@
 #include "moments/elongation_kind.hpp"
 #include "moments/figure_texts.hpp"
 #include "moments/output_format.hpp"
+#include "figures/panel_figures.hpp"
 #include "numeric/float_chars.hpp"
-#include "view/panel_figures.hpp"
 
 namespace vantrill::moments {
 
@@ -14,7 +14,7 @@ namespace {
 
 std::string unroundedLimbDistance(const ephemeris::MoonPosition& moon,
                                   const ephemeris::MarsEphemeris& mars) {
-    return valueText(view::limbDistanceInDiameters(moon.separation, mars.distance));
+    return valueText(figures::limbDistanceInDiameters(moon.separation, mars.distance));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ struct PlanetState {
 PlanetState planetAt(int planet, double tt1, double tt2) {
     double pv[2][3];
     const int status = eraPlan94(tt1, tt2, planet, pv);
-    assert(status == 0 || status == 1);
+    assert(status != -1 && "a planet number eraPlan94 does not know");
     return {{pv[0][0], pv[0][1], pv[0][2]}, {pv[1][0], pv[1][1], pv[1][2]}, status};
 }
 

@@ -27,15 +27,17 @@ struct EarthAndMars {
 // under 2 ms). Reads nothing else.
 //  1. The Earth is eraPlan94's Earth-Moon barycentre less the Moon's share
 //     of the low-precision Moon (the Earth-Moon mass ratio of IERS 2010):
-//     within about 1000 km of eraEpv00's Earth, for a twentieth of its
-//     cost (37 microseconds here). Its velocity is the barycentre's (12 m/s
+//     within 6,500 km of eraEpv00's Earth from 1900 to 2100 (eraPlan94's
+//     own error for the barycentre, 1,000 km around 2000), for a twentieth
+//     of eraEpv00's cost (37 microseconds here). Its velocity is the barycentre's (12 m/s
 //     off, 0.01" of aberration).
 //  2. Mars is eraPlan94's at tt moved back along its velocity for the light
 //     time, iterated three times from zero (it then changes by under a
 //     microsecond); within 2 km of eraPlan94's Mars at tt - lightTime.
 //  3. eraPlan94 states up to tens of arcseconds of error for Mars; its
-//     status 1 (a date outside 1000 to 3000 AD) is reported in range, its
-//     status 2 (no convergence) cannot occur for Mars and is asserted.
+//     status 1 (a date outside 1000 to 3000 AD) and 2 (Kepler's equation
+//     unsolved, some billions of years away, where its places are still
+//     returned) are reported in range; the program takes any year typed.
 EarthAndMars computeEarthAndMars(double tt1, double tt2);
 
 }  // namespace vantrill::precise

@@ -5,22 +5,16 @@
 #include <array>
 #include <cmath>
 
+#include "precise/periodic_series.hpp"
+
 namespace vantrill::precise {
 
 namespace {
 
-// amplitude x sin (or cos) of (phase + rate T), degrees, T in Julian
-// centuries of TT from J2000.
-struct LunarTerm {
-    double amplitude;
-    double phase;  // degrees
-    double rate;   // degrees per century
-};
-
 struct LowPrecisionMoon {
     static constexpr double meanLongitude = 218.32;          // degrees
     static constexpr double meanLongitudeRate = 481267.881;  // degrees per century
-    static constexpr std::array<LunarTerm, 6> longitudeTerms{{
+    static constexpr std::array<PeriodicTerm, 6> longitudeTerms{{
         {6.29, 135.0, 477198.87},
         {-1.27, 259.3, -413335.36},
         {0.66, 235.7, 890534.22},
@@ -28,14 +22,14 @@ struct LowPrecisionMoon {
         {-0.19, 357.5, 35999.05},
         {-0.11, 186.5, 966404.03},
     }};
-    static constexpr std::array<LunarTerm, 4> latitudeTerms{{
+    static constexpr std::array<PeriodicTerm, 4> latitudeTerms{{
         {5.13, 93.3, 483202.02},
         {0.28, 228.2, 960400.89},
         {-0.28, 318.3, 6003.15},
         {-0.17, 217.6, -407332.21},
     }};
     static constexpr double parallax = 0.9508;  // degrees
-    static constexpr std::array<LunarTerm, 4> parallaxTerms{{
+    static constexpr std::array<PeriodicTerm, 4> parallaxTerms{{
         {0.0518, 135.0, 477198.87},
         {0.0095, 259.3, -413335.36},
         {0.0078, 235.7, 890534.22},
@@ -46,28 +40,16 @@ struct LowPrecisionMoon {
     static constexpr double earthRadius = 6378.1366;      // km (IERS 2010)
 };
 
-template <std::size_t N, typename Wave>
-double series(const std::array<LunarTerm, N>& terms, double t, Wave wave) {
-    double sum = 0;
-    for (const LunarTerm& term : terms) {
-        sum += term.amplitude * wave((term.phase + term.rate * t) * ERFA_DD2R);
-    }
-    return sum;
-}
-
-double sine(double x) { return std::sin(x); }
-double cosine(double x) { return std::cos(x); }
-
 }  // namespace
 
 Vector3 lowPrecisionMoon(double tt1, double tt2) {
     using M = LowPrecisionMoon;
     const double t = ((tt1 - ERFA_DJ00) + tt2) / ERFA_DJC;
     const double longitude = (M::meanLongitude + M::meanLongitudeRate * t +
-                              series(M::longitudeTerms, t, sine) - M::precessionRate * t) *
+                              sineSeries(M::longitudeTerms, t) - M::precessionRate * t) *
                              ERFA_DD2R;
-    const double latitude = series(M::latitudeTerms, t, sine) * ERFA_DD2R;
-    const double parallax = (M::parallax + series(M::parallaxTerms, t, cosine)) * ERFA_DD2R;
+    const double latitude = sineSeries(M::latitudeTerms, t) * ERFA_DD2R;
+    const double parallax = (M::parallax + cosineSeries(M::parallaxTerms, t)) * ERFA_DD2R;
     const double distance = M::earthRadius / std::sin(parallax) / (ERFA_DAU / 1000);
     const Vector3 ecliptic = distance * directionAt(longitude, latitude);
     const double e = M::obliquityJ2000 * ERFA_DAS2R;

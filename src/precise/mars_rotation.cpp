@@ -5,17 +5,11 @@
 #include <array>
 #include <cmath>
 
+#include "precise/periodic_series.hpp"
+
 namespace vantrill::precise {
 
 namespace {
-
-// One periodic term: amplitude x sin (or cos) of (phase + rate T), degrees,
-// T in Julian centuries of TDB from J2000.
-struct PeriodicTerm {
-    double amplitude;  // degrees
-    double phase;      // degrees
-    double rate;       // degrees per century
-};
 
 // The WGCCRE 2015 model of Mars: alpha0 and W take the sines of their
 // terms, delta0 the cosines.
@@ -49,24 +43,6 @@ struct MarsRotationModel {
         {0.584542, 95.391654, 0.5042615},
     }};
 };
-
-template <std::size_t N>
-double sineSeries(const std::array<PeriodicTerm, N>& terms, double t) {
-    double sum = 0;
-    for (const PeriodicTerm& term : terms) {
-        sum += term.amplitude * std::sin((term.phase + term.rate * t) * ERFA_DD2R);
-    }
-    return sum;
-}
-
-template <std::size_t N>
-double cosineSeries(const std::array<PeriodicTerm, N>& terms, double t) {
-    double sum = 0;
-    for (const PeriodicTerm& term : terms) {
-        sum += term.amplitude * std::cos((term.phase + term.rate * t) * ERFA_DD2R);
-    }
-    return sum;
-}
 
 }  // namespace
 

@@ -208,6 +208,10 @@ ephemeris::MoonStates moonStatesOf(const PreciseGeometry& geometry) {
     return {moonStateOf(geometry, MartianMoon::phobos), moonStateOf(geometry, MartianMoon::deimos)};
 }
 
+bool planetaryTheoryHoldsAt(double jdUt) {
+    return geometryAt(jdUt).place.range == TheoryRange::within;
+}
+
 const ephemeris::SkyModel& preciseSkyModel() {
     static const PreciseSkyModel model;
     return model;

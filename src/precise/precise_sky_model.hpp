@@ -30,6 +30,10 @@ ephemeris::Sky skyOf(const PreciseGeometry& geometry, const timekeeping::TimeArg
 // Sun's radius over the Sun's distance.
 ephemeris::MoonStates moonStatesOf(const PreciseGeometry& geometry);
 
+// Whether ERFA's planetary theory holds at the UT Julian date jdUt: whether
+// eraPlan94 answered without its warning (a date outside 1000 to 3000 AD).
+bool planetaryTheoryHoldsAt(double jdUt);
+
 // The model itself: computeSky is skyOf(computePreciseGeometry) at the
 // observation's Julian date with the site's Delta T, computeMoonStates the
 // geometry's states at the Sky's Julian date.

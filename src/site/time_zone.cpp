@@ -70,6 +70,139 @@ std::optional<TzifCounts> readHeader(TzifReader& reader) {
     return counts;
 }
 
+// What a TZif file holds, as the zone keeps it.
+struct TzifData {
+    std::vector<std::int64_t> transitions;
+    std::vector<std::size_t> periodIndices;
+    std::vector<ZonePeriod> periods;
+    std::optional<PosixZoneRule> rule;
+};
+
+using TzifProblem = std::optional<std::string>;
+
+// Reads the header (the second one, of 64-bit times, from version 2 on)
+// and checks its counts against the file; leaves the reader at its data.
+TzifProblem readTzifHeader(TzifReader& reader, TzifCounts& counts, std::size_t& timeWidth) {
+    auto first = readHeader(reader);
+    if (!first) {
+        return "is not a TZif file";
+    }
+    const std::string cutShort = "is cut short: its counts do not fit the file";
+    if (!reader.has(first->dataSize(4))) {
+        return cutShort;
+    }
+    counts = *first;
+    timeWidth = 4;
+    if (reader.bytes[4] >= '2') {
+        // Skip the version 1 block; the second header and block have 64-bit times.
+        reader.at += first->dataSize(4);
+        const auto second = readHeader(reader);
+        if (!second) {
+            return "has no valid second header";
+        }
+        counts = *second;
+        timeWidth = 8;
+    }
+    if (counts.leaps != 0) {
+        return "counts leap seconds, not UT";  // the "right/" zones count TAI
+    }
+    if (!reader.has(counts.dataSize(timeWidth))) {
+        return cutShort;
+    }
+    if ((counts.isStandard != 0 && counts.isStandard != counts.types) ||
+        (counts.isUt != 0 && counts.isUt != counts.types) || counts.characters == 0) {
+        return "has counts that do not agree";
+    }
+    return std::nullopt;
+}
+
+TzifProblem readTransitions(TzifReader& reader, const TzifCounts& counts, std::size_t timeWidth,
+                            TzifData& data) {
+    for (std::size_t i = 0; i < counts.transitions; ++i) {
+        data.transitions.push_back(reader.signedField(timeWidth));
+    }
+    if (std::adjacent_find(data.transitions.begin(), data.transitions.end(),
+                           std::greater_equal<>()) != data.transitions.end()) {
+        return "has transitions out of order";
+    }
+    for (std::size_t i = 0; i < counts.transitions; ++i) {
+        const auto index = static_cast<std::size_t>(reader.signedField(1) & 0xff);
+        if (index >= counts.types) {
+            return "has a transition to a type it does not have";
+        }
+        data.periodIndices.push_back(index);
+    }
+    return std::nullopt;
+}
+
+// The types, their abbreviations among the characters, and past the
+// indicators that follow.
+TzifProblem readTypes(TzifReader& reader, const TzifCounts& counts, TzifData& data) {
+    struct Type {
+        std::int64_t offset;
+        bool daylight;
+        std::size_t abbreviation;
+    };
+    std::vector<Type> types;
+    for (std::size_t i = 0; i < counts.types; ++i) {
+        const std::int64_t offset = reader.signedField(4);
+        const bool daylight = reader.signedField(1) != 0;
+        const auto abbreviation = static_cast<std::size_t>(reader.signedField(1) & 0xff);
+        types.push_back(Type{offset, daylight, abbreviation});
+    }
+    const std::string_view characters = reader.bytes.substr(reader.at, counts.characters);
+    reader.at += counts.characters + counts.isStandard + counts.isUt;
+    for (const Type& type : types) {
+        if (type.offset < TzifLimits::westmostOffset || type.offset > TzifLimits::eastmostOffset) {
+            return "has an offset of " + std::to_string(type.offset) + " s, outside -89999..93599 s";
+        }
+        if (type.abbreviation >= characters.size()) {
+            return "has an abbreviation outside its characters";
+        }
+        const std::string_view rest = characters.substr(type.abbreviation);
+        data.periods.push_back(ZonePeriod{static_cast<int>(type.offset),
+                                          printableZoneText(rest.substr(0, rest.find('\0'))),
+                                          type.daylight});
+    }
+    return std::nullopt;
+}
+
+// From version 2 on, a footer closes the file: a POSIX rule for the
+// moments after the last transition (or none) between two newlines.
+TzifProblem readFooter(const TzifReader& reader, TzifData& data) {
+    if (!reader.has(1) || reader.bytes[reader.at] != '\n') {
+        return "has no footer";
+    }
+    const std::string_view footer = reader.bytes.substr(reader.at + 1);
+    const std::size_t newline = footer.find('\n');
+    if (newline == footer.npos) {
+        return "has a footer without its closing newline";
+    }
+    if (newline > 0) {
+        data.rule = readPosixZoneRule(footer.substr(0, newline));
+        if (!data.rule) {
+            return "has a footer that is not a POSIX TZ rule";
+        }
+    }
+    return std::nullopt;
+}
+
+TzifProblem readTzif(std::string_view bytes, TzifData& data) {
+    TzifReader reader{bytes};
+    TzifCounts counts{};
+    std::size_t timeWidth = 4;
+    if (auto problem = readTzifHeader(reader, counts, timeWidth)) {
+        return problem;
+    }
+    if (auto problem = readTransitions(reader, counts, timeWidth, data)) {
+        return problem;
+    }
+    if (auto problem = readTypes(reader, counts, data)) {
+        return problem;
+    }
+    return timeWidth == 8 ? readFooter(reader, data) : std::nullopt;
+}
+
 bool isZoneNamePart(std::string_view part) {
     return !part.empty() && part.front() != '.' && part.front() != '-' &&
            std::all_of(part.begin(), part.end(), [](char c) {
@@ -223,98 +356,16 @@ TimeZone TimeZone::fromRule(PosixZoneRule rule, std::string name) {
 }
 
 ZoneReading TimeZone::fromTzif(std::string_view bytes, std::string name) {
-    const auto refusal = [](std::string problem) { return ZoneReading{std::nullopt, std::move(problem)}; };
-    TzifReader reader{bytes};
-    auto counts = readHeader(reader);
-    if (!counts) {
-        return refusal("is not a TZif file");
-    }
-    if (!reader.has(counts->dataSize(4))) {
-        return refusal("is cut short: its counts do not fit the file");
-    }
-    std::size_t timeWidth = 4;
-    const char version = bytes[4];
-    if (version >= '2') {
-        // Skip the version 1 block; the second header and block have 64-bit times.
-        reader.at += counts->dataSize(4);
-        counts = readHeader(reader);
-        if (!counts) {
-            return refusal("has no valid second header");
-        }
-        timeWidth = 8;
-    }
-    if (counts->leaps != 0) {
-        return refusal("counts leap seconds, not UT");  // the "right/" zones count TAI
-    }
-    if (!reader.has(counts->dataSize(timeWidth))) {
-        return refusal("is cut short: its counts do not fit the file");
-    }
-    if ((counts->isStandard != 0 && counts->isStandard != counts->types) ||
-        (counts->isUt != 0 && counts->isUt != counts->types) || counts->characters == 0) {
-        return refusal("has counts that do not agree");
+    TzifData data;
+    if (auto problem = readTzif(bytes, data)) {
+        return ZoneReading{std::nullopt, std::move(*problem)};
     }
     TimeZone zone;
     zone.name_ = std::move(name);
-    for (std::size_t i = 0; i < counts->transitions; ++i) {
-        zone.transitions_.push_back(reader.signedField(timeWidth));
-    }
-    if (std::adjacent_find(zone.transitions_.begin(), zone.transitions_.end(),
-                           std::greater_equal<>()) != zone.transitions_.end()) {
-        return refusal("has transitions out of order");
-    }
-    for (std::size_t i = 0; i < counts->transitions; ++i) {
-        const auto index = static_cast<std::size_t>(reader.signedField(1) & 0xff);
-        if (index >= counts->types) {
-            return refusal("has a transition to a type it does not have");
-        }
-        zone.periodIndices_.push_back(index);
-    }
-    struct Type {
-        std::int64_t offset;
-        bool daylight;
-        std::size_t abbreviation;
-    };
-    std::vector<Type> types;
-    for (std::size_t i = 0; i < counts->types; ++i) {
-        const std::int64_t offset = reader.signedField(4);
-        const bool daylight = reader.signedField(1) != 0;
-        const auto abbreviation = static_cast<std::size_t>(reader.signedField(1) & 0xff);
-        types.push_back(Type{offset, daylight, abbreviation});
-    }
-    const std::string_view characters = bytes.substr(reader.at, counts->characters);
-    reader.at += counts->characters + counts->isStandard + counts->isUt;
-    for (const Type& type : types) {
-        if (type.offset < TzifLimits::westmostOffset || type.offset > TzifLimits::eastmostOffset) {
-            return refusal("has an offset of " + std::to_string(type.offset) +
-                           " s, outside -89999..93599 s");
-        }
-        if (type.abbreviation >= characters.size()) {
-            return refusal("has an abbreviation outside its characters");
-        }
-        const std::string_view rest = characters.substr(type.abbreviation);
-        zone.periods_.push_back(ZonePeriod{static_cast<int>(type.offset),
-                                           printableZoneText(rest.substr(0, rest.find('\0'))),
-                                           type.daylight});
-    }
-    if (timeWidth == 4) {
-        return ZoneReading{std::move(zone), {}};
-    }
-    // From version 2 on, a footer closes the file: a POSIX rule for the
-    // moments after the last transition (or none) between two newlines.
-    if (!reader.has(1) || bytes[reader.at] != '\n') {
-        return refusal("has no footer");
-    }
-    const std::string_view footer = bytes.substr(reader.at + 1);
-    const std::size_t newline = footer.find('\n');
-    if (newline == footer.npos) {
-        return refusal("has a footer without its closing newline");
-    }
-    if (newline > 0) {
-        zone.rule_ = readPosixZoneRule(footer.substr(0, newline));
-        if (!zone.rule_) {
-            return refusal("has a footer that is not a POSIX TZ rule");
-        }
-    }
+    zone.transitions_ = std::move(data.transitions);
+    zone.periodIndices_ = std::move(data.periodIndices);
+    zone.periods_ = std::move(data.periods);
+    zone.rule_ = std::move(data.rule);
     return ZoneReading{std::move(zone), {}};
 }
 

@@ -9,41 +9,44 @@ namespace {
 
 constexpr std::string_view replacement = "\xEF\xBF\xBD";  // U+FFFD
 
-// The length of the well-formed UTF-8 character at the start of bytes
-// (RFC 3629's table of sequences), or 0 when it does not begin one.
-std::size_t characterLength(std::string_view bytes) {
-    const auto byte = [&bytes](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
-    const auto within = [&](std::size_t i, std::uint8_t low, std::uint8_t high) {
-        return i < bytes.size() && byte(i) >= low && byte(i) <= high;
-    };
-    constexpr std::uint8_t continuationLow = 0x80;
-    constexpr std::uint8_t continuationHigh = 0xBF;
-    const auto continued = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
-            if (!within(i, continuationLow, continuationHigh)) {
-                return false;
-            }
-        }
-        return true;
-    };
-    const std::uint8_t lead = byte(0);
+struct Character {
+    std::size_t length;  // bytes it takes
+    bool wellFormed;
+};
+
+// The UTF-8 character at the start of bytes (RFC 3629's table of
+// sequences), or, when the bytes there begin none, the ill-formed part to
+// replace: the longest start of a well-formed sequence (at least a byte),
+// as Unicode recommends, so that each such part is one replacement.
+Character characterAt(std::string_view bytes) {
+    const auto lead = static_cast<std::uint8_t>(bytes[0]);
     if (lead < 0x80) {
-        return 1;
+        return Character{1, true};
     }
+    std::size_t length = 0;
+    std::uint8_t low = 0x80;  // the second byte's range; continuation bytes after it
+    std::uint8_t high = 0xBF;
     if (lead >= 0xC2 && lead <= 0xDF) {
-        return continued(1, 2) ? 2 : 0;
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : low;
+        high = lead == 0xED ? 0x9F : high;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : low;
+        high = lead == 0xF4 ? 0x8F : high;
+    } else {
+        return Character{1, false};
     }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        const std::uint8_t low = lead == 0xE0 ? 0xA0 : continuationLow;
-        const std::uint8_t high = lead == 0xED ? 0x9F : continuationHigh;
-        return within(1, low, high) && continued(2, 3) ? 3 : 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const bool fits = i < bytes.size() && static_cast<std::uint8_t>(bytes[i]) >= (i == 1 ? low : 0x80) &&
+                          static_cast<std::uint8_t>(bytes[i]) <= (i == 1 ? high : 0xBF);
+        if (!fits) {
+            return Character{i, false};
+        }
     }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        const std::uint8_t low = lead == 0xF0 ? 0x90 : continuationLow;
-        const std::uint8_t high = lead == 0xF4 ? 0x8F : continuationHigh;
-        return within(1, low, high) && continued(2, 4) ? 4 : 0;
-    }
-    return 0;
+    return Character{length, true};
 }
 
 bool isControl(std::string_view character) {
@@ -64,10 +67,10 @@ std::string printableZoneText(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
     while (!bytes.empty()) {
-        const std::size_t length = characterLength(bytes);
-        const std::string_view character = bytes.substr(0, length == 0 ? 1 : length);
-        text += length == 0 || isControl(character) ? replacement : character;
-        bytes.remove_prefix(character.size());
+        const Character at = characterAt(bytes);
+        const std::string_view character = bytes.substr(0, at.length);
+        text += !at.wellFormed || isControl(character) ? replacement : character;
+        bytes.remove_prefix(at.length);
     }
     return text;
 }

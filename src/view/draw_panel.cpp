@@ -3,7 +3,8 @@
 #include <cassert>
 #include <string_view>
 
-#include "view/panel_figures.hpp"
+#include "figures/panel_figures.hpp"
+#include "view/magnification_place.hpp"
 
 namespace vantrill::view {
 
@@ -54,21 +55,21 @@ void writeMoon(std::string_view heading, int firstRow, const ephemeris::MoonPosi
                const ephemeris::MarsEphemeris& mars, screen::Console& console) {
     console.locate(firstRow, PanelPlaces::moonColumn);
     console.printText(heading);
-    console.printDouble(positionAngleWholeDegrees(moon.positionAngle));
+    console.printDouble(figures::positionAngleWholeDegrees(moon.positionAngle));
     console.printText(degreeText);
     console.printLine(" ");
     console.locate(firstRow + 1, PanelPlaces::moonFiguresColumn);
     console.printText("separation ");
-    console.printNumber(separationWholeArcseconds(moon.separation));
+    console.printNumber(figures::separationWholeArcseconds(moon.separation));
     console.printText(arcsecondText);
     console.printLine(" ");
     console.locate(firstRow + 1, PanelPlaces::limbFigureColumn);
-    console.printUsing(PanelPictures::moonFigure,
-                       limbDistanceInDiameters(moon.separation, mars.distance));
+    console.printUsing(figures::PanelPictures::moonFigure,
+                       figures::limbDistanceInDiameters(moon.separation, mars.distance));
     console.printLine("xDM");
     console.locate(firstRow + 2, PanelPlaces::moonFiguresColumn);
     console.printText("magnitude  ");
-    console.printUsing(PanelPictures::moonFigure, moon.magnitude);
+    console.printUsing(figures::PanelPictures::moonFigure, moon.magnitude);
     console.newLine();
 }
 
@@ -79,19 +80,19 @@ void writeMars(const ephemeris::MarsOrientation& orientation, screen::Console& c
     console.printLine();
     console.printLine("Sub-Earth :");
     console.printText("Longitude ");
-    console.printUsing(PanelPictures::angle, orientation.subEarthLongitude);
+    console.printUsing(figures::PanelPictures::angle, orientation.subEarthLongitude);
     console.printLine(degreeText);
     console.printText("Latitude  ");
-    console.printUsing(PanelPictures::signedFigure,
-                       subEarthLatitudeDegrees(orientation.subEarthLatitude));
+    console.printUsing(figures::PanelPictures::signedFigure,
+                       figures::subEarthLatitudeDegrees(orientation.subEarthLatitude));
     console.printLine(degreeText);
     console.printLine();
     console.printLine("North Pole :");
     console.printLine("Position angle");
-    console.printUsing(PanelPictures::angle, orientation.polePositionAngle);
+    console.printUsing(figures::PanelPictures::angle, orientation.polePositionAngle);
     console.printLine(degreeText);
     console.printLine("Dist. from limb");
-    console.printUsing(PanelPictures::signedFigure, orientation.poleLimbDistance);
+    console.printUsing(figures::PanelPictures::signedFigure, orientation.poleLimbDistance);
     console.printLine(arcsecondText);
 }
 
@@ -102,13 +103,13 @@ void writeStaticTexts(const ViewSettings& settings, screen::Console& console) {
     console.locate(PanelPlaces::fieldOfViewRow, 1);
     console.printLine("The field of view is");
     console.printText("approximately");
-    console.printNumber(trueFieldArcminutes(settings.eyepieceField, settings.magnification));
+    console.printNumber(figures::trueFieldArcminutes(settings.eyepieceField, settings.magnification));
     console.printLine(" arcminutes.");
     console.locate(PanelPlaces::fieldOfViewRow, PanelPlaces::imageColumn);
     console.printLine("This image represents a");
     console.locate(MagnificationPlace::row, MagnificationPlace::column);
     console.printText(MagnificationPlace::lead);
-    console.printNumberLine(magnificationShown(settings.magnification));
+    console.printNumberLine(figures::magnificationShown(settings.magnification));
     console.locate(PanelPlaces::eyepieceRow, 1);
     console.printLine("Eyepiece apparent");
     console.locate(PanelPlaces::eyepieceRow + 1, 1);

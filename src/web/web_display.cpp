@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <utility>
+#include <vector>
 
+#include "platform/sharp_scaling.hpp"
 #include "screen/shown_colours.hpp"
 #include "web/dom_key.hpp"
 
@@ -17,9 +21,10 @@
 // its event loop until the page wakes the program.
 
 EM_ASYNC_JS(void, vantrill_show_picture,
-            (const std::uint8_t* indices, const std::uint32_t* colours, int x0, int y0, int x1, int y1), {
+            (const std::uint8_t* indices, const std::uint32_t* colours, const int* rectangles, int count), {
     await vantrillPage.showPicture(HEAPU8.subarray(indices, indices + 640 * 350),
-                                   HEAPU32.slice(colours >> 2, (colours >> 2) + 16), x0, y0, x1, y1);
+                                   HEAPU32.slice(colours >> 2, (colours >> 2) + 16),
+                                   HEAP32.slice(rectangles >> 2, (rectangles >> 2) + 4 * count));
 });
 
 EM_ASYNC_JS(void, vantrill_wait_for_key, (), { await vantrillPage.waitForKey(); });
@@ -53,37 +58,95 @@ extern "C" EMSCRIPTEN_KEEPALIVE int vantrill_web_key(const char* key) {
     return press ? vantrill::web::packedKey(*press) : 0;
 }
 
+// The page's drawing asks for the shown canvas's pixels that read a
+// rectangle [x0, x1) x [y0, y1) of the picture, scaled to shownWidth x
+// shownHeight as the window scales (platform/sharp_scaling).
+// Reads: colours, the 640 x 350 picture as 0xRRGGBB, row by row.
+// Writes: region[0..3], the canvas's rectangle [x0, x1) x [y0, y1) those
+// pixels cover, and its pixels into out as RGBA bytes, row by row, when
+// they fit in capacity pixels. Returns the pixels written, or -1 when they
+// would not fit (nothing written into out then).
+extern "C" EMSCRIPTEN_KEEPALIVE int vantrill_web_scale(const std::uint32_t* colours, int x0, int y0, int x1, int y1,
+                                                       int shownWidth, int shownHeight, std::uint32_t* out,
+                                                       int capacity, int* region) {
+    using namespace vantrill;
+    constexpr int width = screen::RasterSize::width;
+    constexpr int height = screen::RasterSize::height;
+    assert(shownWidth > 0 && shownHeight > 0 && 0 <= x0 && x0 <= x1 && x1 <= width && 0 <= y0 && y0 <= y1 &&
+           y1 <= height);
+    const platform::AxisScale columns(width, shownWidth);
+    const platform::AxisScale rows(height, shownHeight);
+    const platform::AxisScale::Range across = columns.outputsReading(x0, x1);
+    const platform::AxisScale::Range down = rows.outputsReading(y0, y1);
+    const platform::PixelRegion shown{across.first, down.first, across.last, down.last};
+    region[0] = shown.x0;
+    region[1] = shown.y0;
+    region[2] = shown.x1;
+    region[3] = shown.y1;
+    if (shown.empty()) return 0;
+    const int pixels = (shown.x1 - shown.x0) * (shown.y1 - shown.y0);
+    if (pixels > capacity) return -1;
+    // RGBA bytes in memory: red lowest in a little-endian word.
+    const platform::PixelLayout rgba{0, 8, 16, 0xFF000000u};
+    platform::scalePicture(std::span<const std::uint32_t>(colours, std::size_t{width} * height), width, columns,
+                           rows, shown, out, shown.x1 - shown.x0, rgba);
+    return pixels;
+}
+
 namespace vantrill::web {
 namespace {
 
-// The smallest rectangle [x0, x1) x [y0, y1) holding every pixel where the
-// two pictures differ; x0 == x1 when none does.
-struct ChangedRegion {
+// Rectangles [x0, x1) x [y0, y1) that together hold every pixel where two
+// pictures differ, each within one band of text rows' height: in each band
+// the columns where anything changed, in runs that take in gaps narrower
+// than a glyph's width or two, so that a changed clock and a moved moon in
+// one band make two small rectangles, not one across the screen.
+struct ChangedRectangle {
     int x0 = 0;
     int y0 = 0;
     int x1 = 0;
     int y1 = 0;
 };
 
-ChangedRegion changedRegion(const screen::Raster& before, const screen::Raster& after) {
+struct ChangeBands {
+    static constexpr int height = 14;       // a text row
+    static constexpr int widestGap = 16;    // columns of no change a run takes in
+};
+
+void addBandChanges(const screen::Raster& before, const screen::Raster& after, int y0, int y1,
+                    std::vector<ChangedRectangle>& out) {
     constexpr int width = screen::RasterSize::width;
-    constexpr int height = screen::RasterSize::height;
-    ChangedRegion region{width, height, 0, 0};
-    for (int y = 0; y < height; ++y) {
+    std::array<bool, width> changed{};
+    for (int y = y0; y < y1; ++y) {
         const std::uint8_t* was = &before.pixels[std::size_t(y) * width];
         const std::uint8_t* is = &after.pixels[std::size_t(y) * width];
-        int x = 0;
-        while (x < width && was[x] == is[x]) ++x;
-        if (x == width) continue;
-        int last = width - 1;
-        while (was[last] == is[last]) --last;
-        region.x0 = std::min(region.x0, x);
-        region.x1 = std::max(region.x1, last + 1);
-        region.y0 = std::min(region.y0, y);
-        region.y1 = y + 1;
+        for (int x = 0; x < width; ++x) changed[std::size_t(x)] = changed[std::size_t(x)] || was[x] != is[x];
     }
-    if (region.x1 == 0) return ChangedRegion{};
-    return region;
+    int x = 0;
+    while (x < width) {
+        while (x < width && !changed[std::size_t(x)]) ++x;
+        if (x == width) break;
+        const int start = x;
+        int end = x + 1;  // past the last changed column of the run
+        for (int gap = 0; x < width && gap <= ChangeBands::widestGap; ++x) {
+            if (changed[std::size_t(x)]) {
+                end = x + 1;
+                gap = 0;
+            } else {
+                ++gap;
+            }
+        }
+        out.push_back(ChangedRectangle{start, y0, end, y1});
+        x = end;
+    }
+}
+
+std::vector<ChangedRectangle> changedRectangles(const screen::Raster& before, const screen::Raster& after) {
+    std::vector<ChangedRectangle> rectangles;
+    for (int y = 0; y < screen::RasterSize::height; y += ChangeBands::height) {
+        addBandChanges(before, after, y, std::min(y + ChangeBands::height, screen::RasterSize::height), rectangles);
+    }
+    return rectangles;
 }
 
 struct NoKey {
@@ -116,15 +179,18 @@ void WebDisplay::present(const screen::Screen& screen) {
     shownRevision_ = screen.revision;
     screen::renderScreen(screen, *picture_);
     const std::array<std::uint32_t, 16> colours = screen::shownColours(screen);
-    ChangedRegion region{0, 0, screen::RasterSize::width, screen::RasterSize::height};
+    std::vector<ChangedRectangle> rectangles{
+        ChangedRectangle{0, 0, screen::RasterSize::width, screen::RasterSize::height}};
     if (shownColours_ == colours) {
-        region = changedRegion(*shown_, *picture_);
+        rectangles = changedRectangles(*shown_, *picture_);
     }
     shownColours_ = colours;
     std::swap(shown_, picture_);
     // A new screen takes a frame even when no pixel changed, so that an
     // animation keeps one step a frame.
-    vantrill_show_picture(shown_->pixels.data(), colours.data(), region.x0, region.y0, region.x1, region.y1);
+    static_assert(sizeof(ChangedRectangle) == 4 * sizeof(int));
+    vantrill_show_picture(shown_->pixels.data(), colours.data(), &rectangles.data()->x0,
+                          static_cast<int>(rectangles.size()));
     frameSincePoll_ = true;
 }
 

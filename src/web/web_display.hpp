@@ -17,9 +17,10 @@ namespace vantrill::web {
 // Opens the display on the page.
 //
 // Frames: present() hands a changed screen to the page (its 640 x 350
-// colour numbers, the sixteen colours they show and the rectangle of pixels
-// that changed since the last one; the whole screen when the colours
-// changed), which draws that rectangle in its next animation frame
+// colour numbers, the sixteen colours they show and rectangles that hold
+// every pixel changed since the last one, at most one in each band of 14
+// rows for each run of changes; the whole screen when the colours changed),
+// which draws those rectangles in its next animation frame
 // (requestAnimationFrame); present() returns after it, so an animation makes
 // one step a frame. A poll that finds no key and
 // follows no new frame waits for the next key or a quarter of a second,

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "window/sharp_scaling.hpp"
+#include "platform/sharp_scaling.hpp"
 #include "window/window_geometry.hpp"
 
 namespace vantrill::window {
@@ -18,19 +18,19 @@ public:
     PixelSize drawable() const { return drawable_; }
     const PixelRectangle& picture() const { return picture_; }
     bool empty() const { return !scales_; }
-    const AxisScale& columns() const { return scales_->columns; }
-    const AxisScale& rows() const { return scales_->rows; }
+    const platform::AxisScale& columns() const { return scales_->columns; }
+    const platform::AxisScale& rows() const { return scales_->rows; }
 
     // The picture's pixels (counted from its top left corner) that read any
     // of the emulated screen's pixels in `changed`; all of them for the
     // whole screen. Empty when the picture is.
-    PixelRegion windowPixelsReading(PixelRegion changed) const;
-    PixelRegion wholePicture() const;
+    platform::PixelRegion windowPixelsReading(platform::PixelRegion changed) const;
+    platform::PixelRegion wholePicture() const;
 
 private:
     struct Scales {
-        AxisScale columns;
-        AxisScale rows;
+        platform::AxisScale columns;
+        platform::AxisScale rows;
     };
     PixelSize drawable_;
     PixelRectangle picture_;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "window/sharp_scaling.hpp"
+#include "platform/sharp_scaling.hpp"
 
 namespace vantrill::window {
 
@@ -22,7 +22,7 @@ public:
     // every call, and a change of it draws the whole window.
     // Draws nothing while the drawable area is larger than the window may be
     // drawn (WindowLimits::largestSide either way).
-    virtual void show(std::span<const std::uint32_t> picture, PixelRegion changed, bool whole) = 0;
+    virtual void show(std::span<const std::uint32_t> picture, platform::PixelRegion changed, bool whole) = 0;
 
     // Whether showing waits for the display's refresh (vsync).
     virtual bool pacedByDisplay() const = 0;

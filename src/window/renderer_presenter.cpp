@@ -20,7 +20,7 @@ public:
     RendererPresenter(const RendererPresenter&) = delete;
     RendererPresenter& operator=(const RendererPresenter&) = delete;
 
-    void show(std::span<const std::uint32_t> picture, PixelRegion changed, bool whole) override;
+    void show(std::span<const std::uint32_t> picture, platform::PixelRegion changed, bool whole) override;
     bool pacedByDisplay() const override { return vsync_; }
 
 private:
@@ -66,7 +66,7 @@ void RendererPresenter::makeTexture() {
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
 }
 
-void RendererPresenter::show(std::span<const std::uint32_t> picture, PixelRegion changed, bool whole) {
+void RendererPresenter::show(std::span<const std::uint32_t> picture, platform::PixelRegion changed, bool whole) {
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
@@ -80,7 +80,7 @@ void RendererPresenter::show(std::span<const std::uint32_t> picture, PixelRegion
         makeTexture();
         whole = true;
     }
-    const PixelRegion region = whole ? layout_->wholePicture() : layout_->windowPixelsReading(changed);
+    const platform::PixelRegion region = whole ? layout_->wholePicture() : layout_->windowPixelsReading(changed);
     if (!whole && region.empty()) {
         return;
     }
@@ -91,8 +91,8 @@ void RendererPresenter::show(std::span<const std::uint32_t> picture, PixelRegion
         if (SDL_LockTexture(texture_, &rectangle, &pixels, &pitch) != 0) {
             fail("cannot update the window's picture");
         }
-        scalePicture(picture, screen::RasterSize::width, layout_->columns(), layout_->rows(), region,
-                     static_cast<std::uint32_t*>(pixels), pitch / 4, PixelLayout{16, 8, 0, 0xFF000000u});
+        platform::scalePicture(picture, screen::RasterSize::width, layout_->columns(), layout_->rows(), region,
+                     static_cast<std::uint32_t*>(pixels), pitch / 4, platform::PixelLayout{16, 8, 0, 0xFF000000u});
         SDL_UnlockTexture(texture_);
     }
     const PixelRectangle& at = layout_->picture();

@@ -14,7 +14,7 @@ class SurfacePresenter final : public PicturePresenter {
 public:
     explicit SurfacePresenter(SDL_Window* window) : window_(window) {}
 
-    void show(std::span<const std::uint32_t> picture, PixelRegion changed, bool whole) override;
+    void show(std::span<const std::uint32_t> picture, platform::PixelRegion changed, bool whole) override;
     bool pacedByDisplay() const override { return false; }
 
 private:
@@ -24,7 +24,7 @@ private:
 
 [[noreturn]] void fail(const char* what) { platform::failPlatform(std::string(what) + ": " + SDL_GetError()); }
 
-void SurfacePresenter::show(std::span<const std::uint32_t> picture, PixelRegion changed, bool whole) {
+void SurfacePresenter::show(std::span<const std::uint32_t> picture, platform::PixelRegion changed, bool whole) {
     int width = 0;
     int height = 0;
     SDL_GetWindowSizeInPixels(window_, &width, &height);
@@ -39,7 +39,7 @@ void SurfacePresenter::show(std::span<const std::uint32_t> picture, PixelRegion 
         layout_.emplace(surface->w, surface->h, WindowLimits::largestSide);
         whole = true;
     }
-    const PixelRegion region = whole ? layout_->wholePicture() : layout_->windowPixelsReading(changed);
+    const platform::PixelRegion region = whole ? layout_->wholePicture() : layout_->windowPixelsReading(changed);
     if (!whole && region.empty()) {
         return;
     }
@@ -53,9 +53,9 @@ void SurfacePresenter::show(std::span<const std::uint32_t> picture, PixelRegion 
     const int pitch = surface->pitch / 4;
     if (!region.empty()) {
         auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
-        const PixelLayout layout{surface->format->Rshift, surface->format->Gshift, surface->format->Bshift,
+        const platform::PixelLayout layout{surface->format->Rshift, surface->format->Gshift, surface->format->Bshift,
                                  surface->format->Amask};
-        scalePicture(picture, screen::RasterSize::width, layout_->columns(), layout_->rows(), region,
+        platform::scalePicture(picture, screen::RasterSize::width, layout_->columns(), layout_->rows(), region,
                      pixels + static_cast<std::ptrdiff_t>(at.y + region.y0) * pitch + at.x + region.x0, pitch,
                      layout);
     }

@@ -41,7 +41,7 @@ bool shownNowhere(const char* driver) {
 }
 
 // The smallest rectangle holding both.
-PixelRegion unite(PixelRegion a, PixelRegion b) {
+platform::PixelRegion unite(platform::PixelRegion a, platform::PixelRegion b) {
     if (a.empty()) return b;
     if (b.empty()) return a;
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
@@ -90,7 +90,7 @@ private:
     // shown yet: a rectangle of emulated pixels, or the whole window.
     std::vector<std::uint32_t> pixels_ =
         std::vector<std::uint32_t>(std::size_t{screen::RasterSize::width} * screen::RasterSize::height, 0);
-    PixelRegion unshown_;
+    platform::PixelRegion unshown_;
     bool wholeUnshown_ = true;
     // While the program itself fills the screen with the window (no window
     // manager does it): where the window was before.
@@ -203,7 +203,7 @@ void WindowDisplay::present(const screen::Screen& screen) {
     shownRevision_ = screen.revision;
     screen::renderScreen(screen, *picture_);
     const std::array<std::uint32_t, 16> colours = screen::shownColours(screen);
-    PixelRegion changed;
+    platform::PixelRegion changed;
     for (int y = 0; y < screen::RasterSize::height; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * screen::RasterSize::width;
         int first = screen::RasterSize::width;

@@ -87,7 +87,7 @@ TEST(Commands, NewTimeKeepsTheModeAndTheIncrement) {
     EXPECT_EQ(timeRow(run.snap("first")), "Time:  10  h   30  m  U.T.  ");
     EXPECT_EQ(timeRow(run.snap("again")), "Time:  10  h   30  m  U.T.  ");
     EXPECT_EQ(timeRow(run.snap("next")), "Time:  11  h   0  m  U.T.   ");
-    EXPECT_TRUE(run.state->settings.animate);
+    EXPECT_TRUE(run.state->mode.animate);
 }
 
 TEST(Commands, QuitEndsAtOnceInEitherMode) {

@@ -85,8 +85,8 @@ TEST(EntrySequence, TimeIncrementEntry) {
     EXPECT_EQ(run.snap("hours").row(10), "               Time Increment:");
     EXPECT_EQ(run.snap("hours").row(11), "                              Hours?");
     EXPECT_EQ(run.snap("minutes").row(12), "                              Minutes?");
-    EXPECT_EQ(run.state->settings.incrementHours, 1.5f);
-    EXPECT_EQ(run.state->settings.incrementMinutes, -10.0f);
+    EXPECT_EQ(run.state->mode.incrementHours, 1.5f);
+    EXPECT_EQ(run.state->mode.incrementMinutes, -10.0f);
     // The first step comes in the same pass as the a: 11.5 h -10 m, and the
     // roll-over borrows an hour for the minute, leaving the hour's fraction:
     // 10.5 h 50 m is the same 11:20.

@@ -105,7 +105,7 @@ TEST(LongRun, AHundredThousandAnimationStepsKeepMemoryFlatAndFiguresSane) {
     EXPECT_EQ(end.day, 4);
     EXPECT_EQ(end.hour, 20);
     EXPECT_EQ(end.minute, 40);
-    EXPECT_TRUE(run.state->settings.animate);
+    EXPECT_TRUE(run.state->mode.animate);
     expectSaneFigures(*run.state);
     EXPECT_EQ(run.finalText.substr(0, 28), "Time:  20  h   40  m  U.T.  ");
 }

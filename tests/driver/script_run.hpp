@@ -77,14 +77,16 @@ inline Snapshot readSnapshot(const std::filesystem::path& directory, const std::
 }
 
 // The script as the program reads it from standard input; clock as
-// VANTRILL_CLOCK gives it.
-inline ScriptRun runScript(std::string_view script, std::string_view clock = "2003-08-27T10:00:00") {
+// VANTRILL_CLOCK gives it; the sky of model, as --model chooses it.
+inline ScriptRun runScript(std::string_view script, std::string_view clock = "2003-08-27T10:00:00",
+                           const ephemeris::SkyModel& model = ephemeris::classicSkyModel()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "vantrill-snaps-XXXXXX").string();
     const char* made = ::mkdtemp(pattern.data());
     EXPECT_NE(made, nullptr) << "cannot make a directory for the snapshots";
     const std::filesystem::path directory = pattern;
 
     ScriptRun run;
+    run.state->model = &model;
     script::Script steps = script::parseScript(script, true);
     std::ostringstream finalOutput;
     {

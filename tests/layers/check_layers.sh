@@ -22,11 +22,12 @@ allowed() {
         ephemeris) echo "time numeric" ;;
         site)      echo "time numeric" ;;
         precise)   echo "ephemeris site time numeric" ;;
-        view)      echo "ephemeris time screen text numeric" ;;
-        moments)   echo "view ephemeris time text numeric" ;;
-        night)     echo "moments site ephemeris time text numeric" ;;
-        table)     echo "night moments site precise ephemeris time text numeric" ;;
-        driver)    echo "view screen ephemeris time text numeric" ;;
+        figures)   echo "ephemeris time text numeric" ;;
+        view)      echo "figures ephemeris time screen text numeric" ;;
+        moments)   echo "figures ephemeris time text numeric" ;;
+        night)     echo "moments figures site ephemeris time text numeric" ;;
+        table)     echo "night moments figures site precise ephemeris time text numeric" ;;
+        driver)    echo "view figures screen ephemeris time text numeric" ;;
         *)         echo "?" ;;
     esac
 }

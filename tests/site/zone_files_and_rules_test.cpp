@@ -86,6 +86,38 @@ TEST(ZoneFiles, CraftedFilesAgreeWithTheCLibrary) {
               "CET");
 }
 
+TEST(ZoneFiles, EverySystemZoneAgreesWithTheCLibrary) {
+    // Every TZif file of the database but the leap-second ("right/") ones,
+    // every twenty days and a bit from 1900 to 2100.
+    std::vector<std::int64_t> moments;
+    for (std::int64_t t = ut(1900, 1, 1, 0, 0); t < ut(2100, 1, 1, 0, 0); t += 86400 * 20 + 3607) {
+        moments.push_back(t);
+    }
+    const std::filesystem::path folder = systemZoneinfoFolder;
+    std::size_t zones = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder).string();
+        std::ifstream file(entry.path(), std::ios::binary);
+        char magic[4] = {};
+        if (!entry.is_regular_file() || name.starts_with("right/") ||
+            !file.read(magic, sizeof magic) || std::string_view(magic, 4) != "TZif") {
+            continue;
+        }
+        const ZoneReading reading = readZone(name, folder.string());
+        ASSERT_TRUE(reading.zone) << reading.problem;
+        const std::vector<tools::LibraryPeriod> library = tools::libraryPeriods(name, moments);
+        ASSERT_EQ(library.size(), moments.size()) << name;
+        for (std::size_t i = 0; i < moments.size(); ++i) {
+            const ZonePeriod& period = reading.zone->periodAt(moments[i]);
+            ASSERT_EQ(period.offsetSeconds, library[i].offsetSeconds) << name << " at " << moments[i];
+            ASSERT_EQ(period.abbreviation, library[i].abbreviation) << name << " at " << moments[i];
+            ASSERT_EQ(period.daylight, library[i].daylight) << name << " at " << moments[i];
+        }
+        ++zones;
+    }
+    EXPECT_GT(zones, 400u);
+}
+
 TEST(ZoneFiles, RefusesWhatTheFormatRefusesNamingTheFile) {
     struct Refused {
         const char* name;

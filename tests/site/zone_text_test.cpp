@@ -32,8 +32,8 @@ TEST(ZoneText, BytesBecomePrintableUtf8) {
         {"overlong forms", "\xC0\xAF\xE0\x80\xAF", replacement + replacement + replacement + replacement + replacement},
         {"a surrogate", "\xED\xA0\x80", replacement + replacement + replacement},
         {"beyond U+10FFFF", "\xF4\x90\x80\x80", replacement + replacement + replacement + replacement},
-        {"cut short at the end", "ok\xE2\x82", "ok" + replacement + replacement},
-        {"cut short before ASCII", "\xE2\x82Z", replacement + replacement + "Z"},
+        {"cut short at the end: one part", "ok\xE2\x82", "ok" + replacement},
+        {"cut short before ASCII", "\xE2\x82Z\xF0\x9F\x8C", replacement + "Z" + replacement},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(printableZoneText(c.bytes), c.text) << c.what;

@@ -11,19 +11,13 @@
 #include <vector>
 
 #include "table/command_line.hpp"
-#include "table/write_table.hpp"
+#include "table_run.hpp"
 
 namespace vantrill::table {
 
 namespace {
 
-std::string run(std::vector<std::string_view> arguments) {
-    const CommandLine line = readCommandLine(arguments, night::SiteContext{"UTC", 0});
-    EXPECT_EQ(line.action, CommandLine::Action::run) << line.problem;
-    std::ostringstream out;
-    writeRequested(line.request, out);
-    return out.str();
-}
+std::string run(std::vector<std::string_view> arguments) { return testing::runTable(arguments); }
 
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;

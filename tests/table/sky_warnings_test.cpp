@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "precise/precise_sky_model.hpp"
 #include "time/civil_time.hpp"
 
 namespace vantrill::table {
@@ -45,6 +46,36 @@ TEST(SkyWarnings, WarnWhereARangeEndLiesOutsideTheStatedYears) {
         EXPECT_EQ(mars, c.mars) << c.name;
         EXPECT_EQ(earth, c.earth) << c.name;
         EXPECT_EQ(lines.size(), std::size_t(c.mars) + std::size_t(c.earth)) << c.name;
+    }
+}
+
+// The precise model's own Mars is eraPlan94's too: its warning comes with or
+// without a site, and never for the classic model.
+TEST(SkyWarnings, ThePreciseModelWarnsWhereEraPlan94Does) {
+    struct Case {
+        const char* name;
+        const ephemeris::SkyModel* model;
+        int fromYear;
+        int toYear;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"inside", &precise::preciseSkyModel(), 2025, 2025, false},
+        {"900", &precise::preciseSkyModel(), 900, 900, true},
+        {"a range reaching 3001", &precise::preciseSkyModel(), 2990, 3001, true},
+        {"the classic model in 900", &ephemeris::classicSkyModel(), 900, 900, false},
+    };
+    for (const Case& c : cases) {
+        TableRequest request;
+        request.model = c.model;
+        request.from = moments::UtMoment{timekeeping::secondsOf({c.fromYear, 6, 1, 0, 0, 0})};
+        request.to = moments::UtMoment{timekeeping::secondsOf({c.toYear, 6, 1, 0, 0, 0})};
+        const std::vector<std::string> lines = skyWarningsOf(request);
+        ASSERT_EQ(lines.size(), c.warned ? 1u : 0u) << c.name;
+        if (c.warned) {
+            EXPECT_NE(lines[0].find("precise model's Mars (ERFA's eraPlan94)"), std::string::npos)
+                << lines[0];
+        }
     }
 }
 

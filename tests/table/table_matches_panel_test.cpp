@@ -13,6 +13,7 @@
 #include "moments/figure_texts.hpp"
 #include "moments/moment_positions.hpp"
 #include "moments/ut_moment.hpp"
+#include "precise/precise_sky_model.hpp"
 
 namespace vantrill::table {
 
@@ -131,6 +132,12 @@ std::string panelNumber(const Snapshot& shot, const PanelField& field) {
     return trimmed(text.substr(field.label.size(), text.size() - field.label.size() - field.unit.size()));
 }
 
+moments::FigureTexts tableTextsOf(const ephemeris::SkyModel& model, const timekeeping::CivilTime& moment) {
+    moments::MomentPositions positions;
+    moments::computeMomentPositions(model, moments::UtMoment{timekeeping::secondsOf(moment)}, positions);
+    return moments::figureTextsOf(positions);
+}
+
 class TableMatchesPanel : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -139,9 +146,7 @@ protected:
     static void TearDownTestSuite() { delete run; }
 
     static moments::FigureTexts tableTexts(const timekeeping::CivilTime& moment) {
-        moments::MomentPositions positions;
-        moments::computeMomentPositions(ephemeris::classicSkyModel(), moments::UtMoment{timekeeping::secondsOf(moment)}, positions);
-        return moments::figureTextsOf(positions);
+        return tableTextsOf(ephemeris::classicSkyModel(), moment);
     }
 
     static ScriptRun* run;
@@ -188,6 +193,24 @@ TEST_F(TableMatchesPanel, MomentsShowWhatTheyWereChosenFor) {
 
     EXPECT_EQ(tableTexts(moments[2].moment).phobos.limbDistance, "-0.0");
     EXPECT_LT(std::stod(tableTexts(moments[3].moment).phobos.limbDistance), -0.1);
+}
+
+// The interactive program with --model precise shows the precise model's
+// figures in the same panel, as vantrill-table --model precise computes them.
+TEST(PreciseTableMatchesPanel, TableFiguresAreThePanelsFigures) {
+    const ephemeris::SkyModel& precise = precise::preciseSkyModel();
+    const ScriptRun run = driver::testing::runScript(momentsScript(), "2003-08-27T10:00:00", precise);
+    for (const PanelMoment& m : moments) {
+        ASSERT_TRUE(run.snaps.contains(m.name)) << m.name;
+        const Snapshot& shot = run.snap(m.name);
+        const moments::FigureTexts table = tableTextsOf(precise, m.moment);
+        const moments::FigureTexts classic = tableTextsOf(ephemeris::classicSkyModel(), m.moment);
+        for (const PanelField& field : panelFields()) {
+            EXPECT_EQ(panelNumber(shot, field), field.tableText(table))
+                << m.name << " (" << m.why << "): " << field.figure;
+        }
+        EXPECT_NE(table.phobos.magnitude, classic.phobos.magnitude) << m.name;
+    }
 }
 
 }  // namespace

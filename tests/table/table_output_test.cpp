@@ -16,7 +16,7 @@
 #include "json_value.hpp"
 #include "table/tracker_chart.hpp"
 #include "table/write_table.hpp"
-#include "view/panel_figures.hpp"
+#include "figures/panel_figures.hpp"
 
 namespace vantrill::table {
 
@@ -113,15 +113,15 @@ TEST_F(TableOutputTest, CsvCarriesThePanelFiguresAndTheExactRecordsOfEveryStep) 
                                ((row - 1) % 2 == 0 ? ":00" : ":30"));
         EXPECT_EQ(std::stod(f["phobos_position_angle_deg"]), phobosDegrees[row - 1]);
         EXPECT_EQ(std::stof(f["phobos_separation_arcsec"]),
-                  view::separationWholeArcseconds(v.phobos.separation));
-        const float phobosLimb = view::limbDistanceInDiameters(v.phobos.separation, v.mars.distance);
+                  figures::separationWholeArcseconds(v.phobos.separation));
+        const float phobosLimb = figures::limbDistanceInDiameters(v.phobos.separation, v.mars.distance);
         EXPECT_NEAR(std::stod(f["phobos_limb_distance_diam"]), phobosLimb, 0.05);
         EXPECT_EQ(singleOf(f["phobos_limb_distance_unrounded_diam"]), phobosLimb);
         EXPECT_EQ(singleOf(f["deimos_limb_distance_unrounded_diam"]),
-                  view::limbDistanceInDiameters(v.deimos.separation, v.mars.distance));
+                  figures::limbDistanceInDiameters(v.deimos.separation, v.mars.distance));
         EXPECT_EQ(std::stod(f["deimos_position_angle_deg"]), 272);
         EXPECT_EQ(std::stof(f["deimos_separation_arcsec"]),
-                  view::separationWholeArcseconds(v.deimos.separation));
+                  figures::separationWholeArcseconds(v.deimos.separation));
         EXPECT_NEAR(std::stod(f["pole_position_angle_deg"]), v.orientation.polePositionAngle, 0.05);
         EXPECT_NEAR(std::stod(f["sub_earth_latitude_deg"]),
                     v.orientation.subEarthLatitude * 180 / 3.14159265358979, 0.05);
@@ -185,16 +185,16 @@ TEST_F(TableOutputTest, JsonIsOneArrayWithTheSameFigures) {
                                          std::pair{std::string("deimos"), v.deimos}}) {
             EXPECT_EQ(row[name + "_position_angle_deg"].number(), degrees.at(name)[i]);
             EXPECT_EQ(row[name + "_separation_arcsec"].number(),
-                      view::separationWholeArcseconds(moon.separation));
+                      figures::separationWholeArcseconds(moon.separation));
             EXPECT_NEAR(row[name + "_limb_distance_diam"].number(),
-                        view::limbDistanceInDiameters(moon.separation, v.mars.distance), 0.05);
+                        figures::limbDistanceInDiameters(moon.separation, v.mars.distance), 0.05);
             EXPECT_EQ(static_cast<float>(row["record_" + name + "_position_angle_rad"].number()),
                       moon.positionAngle);
             EXPECT_EQ(static_cast<float>(row["record_" + name + "_separation_arcsec"].number()),
                       moon.separation);
         }
         EXPECT_NEAR(row["sub_earth_latitude_deg"].number(),
-                    view::subEarthLatitudeDegrees(v.orientation.subEarthLatitude), 0.05);
+                    figures::subEarthLatitudeDegrees(v.orientation.subEarthLatitude), 0.05);
         EXPECT_EQ(static_cast<float>(row["record_distance_au"].number()), v.mars.distance);
     }
 }

@@ -26,7 +26,7 @@ TEST(FixedDecimal, WritesAsTheLibraryWrites) {
         const char* name;
         double value;
         int decimals;
-        const char* expected;
+        std::string expected;
     };
     const double infinity = std::numeric_limits<double>::infinity();
     const std::vector<Case> cases{
@@ -40,7 +40,7 @@ TEST(FixedDecimal, WritesAsTheLibraryWrites) {
         {"a value with six decimals", -33.8712345, 6, "-33.871234"},
         {"infinity", infinity, 3, "inf"},
         {"negative infinity", -infinity, 3, "-inf"},
-        {"a huge value", 1e300, 2, libraryFixed(1e300, 2).c_str()},
+        {"a huge value", 1e300, 2, libraryFixed(1e300, 2)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fixedDecimal(c.value, c.decimals), c.expected) << c.name;

@@ -11,7 +11,7 @@
 #include "numeric/rounding.hpp"
 #include "screen/console.hpp"
 #include "screen/fake_display.hpp"
-#include "view/panel_figures.hpp"
+#include "view/magnification_place.hpp"
 
 namespace vantrill::view {
 namespace {

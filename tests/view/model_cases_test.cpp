@@ -15,7 +15,7 @@
 #include "table/json_value.hpp"
 #include "tools/model_cases.hpp"
 #include "view/draw_panel.hpp"
-#include "view/panel_figures.hpp"
+#include "figures/panel_figures.hpp"
 #include "view/view_settings.hpp"
 
 namespace vantrill::view {
@@ -138,20 +138,20 @@ TEST(ModelCases, EveryPanelFigureIsTheIndependentProgramsFigure) {
                                          std::pair{"deimos", &sky.deimos}}) {
             SCOPED_TRACE(name);
             const JsonValue& expected = figures[name];
-            EXPECT_EQ(positionAngleWholeDegrees(moon->positionAngle),
+            EXPECT_EQ(figures::positionAngleWholeDegrees(moon->positionAngle),
                       expected["positionAngleDegrees"].number());
-            EXPECT_EQ(separationWholeArcseconds(moon->separation),
+            EXPECT_EQ(figures::separationWholeArcseconds(moon->separation),
                       expected["separationArcseconds"].number());
-            EXPECT_EQ(limbDistanceInDiameters(moon->separation, sky.mars.distance),
+            EXPECT_EQ(figures::limbDistanceInDiameters(moon->separation, sky.mars.distance),
                       expected["limbDiameters"].number());
             EXPECT_EQ(moon->magnitude, expected["magnitude"].number());
         }
-        EXPECT_EQ(subEarthLatitudeDegrees(sky.orientation.subEarthLatitude),
+        EXPECT_EQ(figures::subEarthLatitudeDegrees(sky.orientation.subEarthLatitude),
                   figures["subEarthLatitudeDegrees"].number());
         const float field = float(in["eyepieceField"].number());
         const float magnification = float(in["magnification"].number());
-        EXPECT_EQ(trueFieldArcminutes(field, magnification), figures["trueField"].number());
-        EXPECT_EQ(magnificationShown(magnification), figures["magnificationShown"].number());
+        EXPECT_EQ(figures::trueFieldArcminutes(field, magnification), figures["trueField"].number());
+        EXPECT_EQ(figures::magnificationShown(magnification), figures["magnificationShown"].number());
     }
 }
 

@@ -140,35 +140,37 @@ export async function canvasBytes(page) {
   return Buffer.from(base64, "base64");
 }
 
-// How the shown canvas differs from the picture: the pixels whose enlarged
-// block (the picture enlarged with the nearest pixel to whole multiples,
-// before the smooth scaling to the shown size) does not start with the
-// picture's colour; the shown size's departure from 4:3; and the room of the
-// screen's box that the shown canvas leaves unused both ways (0 when it takes
-// all the room it can), in CSS pixels.
+// How the shown canvas differs from the picture: the pixels of the picture
+// that the shown pixel at the centre of their footprint does not show
+// unblended (as the window's sharp scaling shows each, on a canvas larger
+// than the picture both ways; `sharp` is false on a smaller one, where no
+// scaling can keep every pixel, and the count is not taken); the shown
+// size's departure from 4:3; and the room of the screen's box that the
+// shown canvas leaves unused both ways (0 when it takes all the room it
+// can), in CSS pixels.
 export async function shownDifferences(page) {
   return page.evaluate(() => {
     const picture = document.getElementById("picture");
-    const enlarged = document.getElementById("enlarged");
     const shown = document.getElementById("shown");
     const source = picture.getContext("2d").getImageData(0, 0, picture.width, picture.height).data;
-    const blocks = enlarged.getContext("2d").getImageData(0, 0, enlarged.width, enlarged.height).data;
-    const kx = enlarged.width / picture.width;
-    const ky = enlarged.height / picture.height;
+    const scaled = shown.getContext("2d").getImageData(0, 0, shown.width, shown.height).data;
+    const sx = shown.width / picture.width;
+    const sy = shown.height / picture.height;
+    const sharp = sx > 1 && sy > 1;
     let pixels = 0;
-    for (let y = 0; y < picture.height; ++y) {
+    for (let y = 0; sharp && y < picture.height; ++y) {
+      const row = Math.floor((y + 0.5) * sy);
       for (let x = 0; x < picture.width; ++x) {
         const from = (y * picture.width + x) * 4;
-        const to = ((y * ky) * enlarged.width + x * kx) * 4;
-        if (source[from] !== blocks[to] || source[from + 1] !== blocks[to + 1] ||
-            source[from + 2] !== blocks[to + 2]) ++pixels;
+        const to = (row * shown.width + Math.floor((x + 0.5) * sx)) * 4;
+        if (source[from] !== scaled[to] || source[from + 1] !== scaled[to + 1] ||
+            source[from + 2] !== scaled[to + 2]) ++pixels;
       }
     }
     const box = shown.getBoundingClientRect();
     const room = document.getElementById("screen").getBoundingClientRect();
     const ratio = window.devicePixelRatio || 1;
-    return { pixels, wholeMultiples: Number.isInteger(kx) && Number.isInteger(ky),
-             shape: box.width / box.height, width: box.width, height: box.height,
+    return { pixels, sharp, shape: box.width / box.height, width: box.width, height: box.height,
              unusedRoom: Math.min(room.width - box.width, room.height - box.height),
              devicePixels: shown.width === Math.round(box.width * ratio) &&
                            shown.height === Math.round(box.height * ratio) };

@@ -99,9 +99,9 @@ async function runPage(work) {
       }
       fs.writeFileSync(path.join(work, `${step.name}.rgba`), await canvasBytes(page));
       const shown = await shownDifferences(page);
-      if (shown.pixels !== 0 || !shown.wholeMultiples || Math.abs(shown.shape - 4 / 3) > 0.01 ||
+      if (shown.pixels !== 0 || !shown.sharp || Math.abs(shown.shape - 4 / 3) > 0.01 ||
           shown.unusedRoom > 1 || !shown.devicePixels) {
-        problems.push(`${step.name}: the shown canvas is not the picture enlarged at 4:3: ${JSON.stringify(shown)}`);
+        problems.push(`${step.name}: the shown canvas is not the picture scaled sharp at 4:3: ${JSON.stringify(shown)}`);
       }
       script.push(`{snap ${step.name}}`);
       results.push({ dump: step.name, snap: step.name });
@@ -113,7 +113,8 @@ async function runPage(work) {
       await page.waitForFunction((w) => window.innerWidth === w, {}, width);
       await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
       const shown = await shownDifferences(page);
-      if (shown.unusedRoom > 1 || !shown.devicePixels || Math.abs(shown.shape - 4 / 3) > 0.01) {
+      if (shown.unusedRoom > 1 || !shown.devicePixels || Math.abs(shown.shape - 4 / 3) > 0.01 ||
+          shown.pixels !== 0) {
         problems.push(`resized to ${width}x${height}: the picture does not take the room it has: ${JSON.stringify(shown)}`);
       }
     }

@@ -212,9 +212,22 @@ close_in_view() {
     expect_exit close
 }
 
+# With --model precise the window's title names the sky it shows.
+precise_title() {
+    VANTRILL_CLOCK=$clock "$program" --model precise >"$work/precise.out" 2>"$work/precise.err" &
+    program_pid=$!
+    window=$(timeout "$window_wait" xdotool search --sync --onlyvisible --name '^Vantrill \(precise sky\)$' |
+        head -n 1) || fail "precise: no window titled 'Vantrill (precise sky)' within $window_wait s"
+    timeout "$window_wait" xdotool windowfocus --sync "$window" || fail "precise: the window takes no focus"
+    type_entries 1 q
+    expect_exit precise
+    echo "window_session: precise: the window is titled 'Vantrill (precise sky)'"
+}
+
 start_server
 take_snapshots
 person
 type_ahead
 close_in_view
+precise_title
 echo "window_session: passed"

@@ -1,7 +1,8 @@
-// Scaling the emulated screen to the window so that every emulated pixel
-// keeps its shape: along each axis the picture is enlarged by nearest pixel
-// to a whole multiple and then filtered linearly to the final size, the way
-// low-resolution screens are commonly shown sharp ("sharp bilinear").
+// Scaling the emulated screen to a window, or to the page's canvas (both
+// "the window" below), so that every emulated pixel keeps its shape: along
+// each axis the picture is enlarged by nearest pixel to a whole multiple and
+// then filtered linearly to the final size, the way low-resolution screens
+// are commonly shown sharp ("sharp bilinear").
 //
 // Along an axis of n emulated pixels shown on m window pixels (m/n = s):
 //   - s whole: nearest pixel, each emulated pixel s window pixels;
@@ -20,7 +21,7 @@
 #include <span>
 #include <vector>
 
-namespace vantrill::window {
+namespace vantrill::platform {
 
 // Where one window pixel along an axis takes its colour: from emulated
 // pixel `first`, blended with `second` by weight/256 (0: first alone).
@@ -89,4 +90,4 @@ void scalePicture(std::span<const std::uint32_t> source, int sourceWidth, const 
                   const AxisScale& rows, PixelRegion region, std::uint32_t* destination, int pitch,
                   PixelLayout layout);
 
-}  // namespace vantrill::window
+}  // namespace vantrill::platform

@@ -1,4 +1,4 @@
-#include "window/sharp_scaling.hpp"
+#include "platform/sharp_scaling.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-namespace vantrill::window {
+namespace vantrill::platform {
 namespace {
 
 // The window pixel at the centre of emulated pixel `index`'s footprint, as
@@ -180,4 +180,4 @@ TEST(SharpScaling, PictureIsWrittenInTheLayoutWithinTheRegionOnly) {
 }
 
 }  // namespace
-}  // namespace vantrill::window
+}  // namespace vantrill::platform

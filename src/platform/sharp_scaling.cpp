@@ -1,4 +1,4 @@
-#include "window/sharp_scaling.hpp"
+#include "platform/sharp_scaling.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -6,7 +6,7 @@
 
 #include "numeric/integer_division.hpp"
 
-namespace vantrill::window {
+namespace vantrill::platform {
 namespace {
 
 using numeric::floorDivide;
@@ -135,4 +135,4 @@ void scalePicture(std::span<const std::uint32_t> source, int sourceWidth, const 
     }
 }
 
-}  // namespace vantrill::window
+}  // namespace vantrill::platform

@@ -1,11 +1,9 @@
-#include "view/panel_figures.hpp"
+#include "figures/panel_figures.hpp"
 
 #include "ephemeris/body_constants.hpp"
 #include "numeric/rounding.hpp"
-#include "text/number_format.hpp"
-#include "screen/screen.hpp"
 
-namespace vantrill::view {
+namespace vantrill::figures {
 
 using numeric::toSingle;
 using numeric::truncate;
@@ -48,13 +46,4 @@ float magnificationShown(float magnification) {
     return toSingle(truncate(magnification + PanelFigureConstants::half));
 }
 
-bool magnificationFitsPanel(float magnification) {
-    const std::size_t trailingBlank = 1;
-    const std::size_t firstFreeColumn =
-        MagnificationPlace::column + MagnificationPlace::lead.size();
-    const std::size_t freeColumns = screen::TextGridSize::columns + 1 - firstFreeColumn;
-    return text::formatFreeNumber(magnificationShown(magnification)).size() + trailingBlank <=
-           freeColumns;
-}
-
-}  // namespace vantrill::view
+}  // namespace vantrill::figures
