@@ -8,6 +8,7 @@
 #include "night/calendar_output.hpp"
 #include "site/moment_text.hpp"
 #include "text/fixed_decimal.hpp"
+#include "text/xml_text.hpp"
 #include "time/civil_time.hpp"
 
 namespace vantrill::night {
@@ -84,7 +85,7 @@ void writeHeading(const std::vector<CalendarNight>& nights, const SiteRequest& r
                   dateText(nights.front().date).c_str(), dateText(nights.back().date).c_str(),
                   std::fabs(site.latitude), site.latitude < 0 ? "S" : "N", std::fabs(site.longitude),
                   site.longitude < 0 ? "W" : "E", request.zone->name().c_str());
-    out << "<text class=\"title\" x=\"10\" y=\"24\">" << title << "</text>\n"
+    out << "<text class=\"title\" x=\"10\" y=\"24\">" << text::xmlText(title) << "</text>\n"
         << "<text x=\"10\" y=\"44\">Each row a night, from noon to the next noon. Shaded: sunset to sunrise;"
            " green: the dark window (Mars above " << number(request.minAltitude) << "\u00b0, Sun below "
         << number(request.sunBelow) << "\u00b0). Sky model: " << model.name() << ".</text>\n"

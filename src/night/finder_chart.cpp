@@ -15,6 +15,7 @@
 #include "site/site_sky.hpp"
 #include "text/fixed_decimal.hpp"
 #include "text/label_placement.hpp"
+#include "text/xml_text.hpp"
 
 namespace vantrill::night {
 
@@ -167,7 +168,7 @@ void writeFinderChart(const ephemeris::SkyModel& model, std::int64_t moment, con
         << "<defs><clipPath id=\"field\"><circle cx=\"" << number(centre.x) << "\" cy=\"" << number(centre.y)
         << "\" r=\"" << number(FinderLayout::fieldRadius) << "\"/></clipPath></defs>\n"
         << "<rect x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
-    out << "<text class=\"title\" x=\"20\" y=\"28\">Finder chart: " << dateTime(moment, zone) << " ("
+    out << "<text class=\"title\" x=\"20\" y=\"28\">Finder chart: " << text::xmlText(dateTime(moment, zone)) << " ("
         << moments::formatUtMoment(moments::UtMoment{moment}, false) << " UT)</text>\n<text x=\"20\" y=\"50\">At " << number(std::fabs(site.latitude))
         << (site.latitude < 0 ? "\u00b0 S, " : "\u00b0 N, ") << number(std::fabs(site.longitude))
         << (site.longitude < 0 ? "\u00b0 W" : "\u00b0 E") << ": Mars at " << number(siteSky.marsAltitude)
