@@ -265,6 +265,18 @@ void writeJson(const NightPlan& plan, const SiteRequest& request, std::ostream& 
         out << (moon == moments::Moon::phobos ? "\"phobos\":" : ",\"deimos\":")
             << (best ? jsonElongation(plan.elongations[*best], zone) : "null");
     }
+    // Why a part is empty, as the text says it (every local time with its
+    // offset); null where nothing is missing.
+    const TextClock clock{zone, 0, true};
+    const auto localOf = [&clock](std::int64_t ut) { return clock.local(ut); };
+    out << "},\n\"why_empty\":{\"dark_window\":"
+        << (plan.windows.empty() ? jsonString(noWindowReason(plan.why, request, plan.night.has_value(), localOf))
+                                 : "null");
+    for (const moments::Moon moon : {moments::Moon::phobos, moments::Moon::deimos}) {
+        const bool missing = !plan.windows.empty() && !plan.best[static_cast<std::size_t>(moon)];
+        out << (moon == moments::Moon::phobos ? ",\"phobos\":" : ",\"deimos\":")
+            << (missing ? jsonString(noBestReason(plan.why, moon, localOf)) : "null");
+    }
     out << "}}\n";
 }
 

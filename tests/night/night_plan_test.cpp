@@ -214,6 +214,26 @@ TEST(NightPlan, EmptyAnswersGiveTheirReasonAndItsFigure) {
     }
 }
 
+TEST(NightPlan, JsonSaysWhyAPartIsEmpty) {
+    const auto json = [](const SiteRequest& request) {
+        std::ostringstream out;
+        writeNightPlan(planNight(ephemeris::classicSkyModel(), request, moments::ElongationKind::separation),
+                       request, moments::OutputFormat::json, out);
+        return out.str();
+    };
+    EXPECT_NE(json(requestFor(52.52, 13.405, 34, "Europe/Berlin", {2026, 1, 9}))
+                  .find("\"why_empty\":{\"dark_window\":\"Mars stands 1.0 deg from the Sun (near conjunction)"),
+              std::string::npos);
+    const std::string deimos = json(requestFor(52.52, 13.405, 34, "Europe/Berlin", {2026, 10, 24}));
+    EXPECT_NE(deimos.find("\"why_empty\":{\"dark_window\":null,\"phobos\":null,\"deimos\":\"no greatest "
+                          "elongation falls in the dark window; farthest from the limb at 2026-10-25 05:34+01:00"),
+              std::string::npos)
+        << deimos;
+    EXPECT_NE(json(requestFor(52.52, 13.405, 34, "Europe/Berlin", {2025, 1, 16}))
+                  .find("\"why_empty\":{\"dark_window\":null,\"phobos\":null,\"deimos\":null}}\n"),
+              std::string::npos);
+}
+
 TEST(NightPlan, AShortWindowIsFound) {
     // Mauna Kea, 2042-09-01: Mars sinks through 20 degrees 78 s after the
     // Sun passes -12 (PyEphem, tests/data/site/short-window.txt).
