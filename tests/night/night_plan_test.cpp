@@ -141,6 +141,18 @@ TEST(NightPlan, TheNightIsTheSitesWhateverTheZone) {
     const NightPlan inSydney = planNight(ephemeris::classicSkyModel(),
         requestFor(-33.87, 151.21, 50, "Australia/Sydney", {2027, 2, 19}), moments::ElongationKind::separation);
     EXPECT_EQ(inUtc.searched.from, inSydney.searched.from);
+    // And as the command line reads it on a UTC machine with no --zone.
+    SiteOptionTexts texts;
+    texts.site = "-33.87,151.21,50";
+    texts.night = "2027-02-19";
+    const SiteRequestReading noZone = readSiteRequest(texts, SiteContext{"UTC", 0});
+    ASSERT_TRUE(noZone.request) << noZone.problem;
+    EXPECT_TRUE(noZone.request->offsetsShown);
+    const NightPlan onUtcMachine =
+        planNight(ephemeris::classicSkyModel(), *noZone.request, moments::ElongationKind::separation);
+    ASSERT_EQ(onUtcMachine.windows.size(), inSydney.windows.size());
+    EXPECT_EQ(onUtcMachine.windows[0].from, inSydney.windows[0].from);
+    EXPECT_EQ(onUtcMachine.windows[0].to, inSydney.windows[0].to);
     ASSERT_EQ(inUtc.events.size(), inSydney.events.size());
     for (std::size_t i = 0; i < inUtc.events.size(); ++i) {
         EXPECT_EQ(inUtc.events[i].kind, inSydney.events[i].kind);
