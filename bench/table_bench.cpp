@@ -4,7 +4,8 @@
 // one table row in each format (the computation and its formatting, into a
 // stream that drops what it gets, so the figure is not the terminal's), a
 // day of one-minute rows, and the search for the greatest elongations of
-// both moons through one year in either meaning.
+// both moons through one year in either meaning, and the site chart of a
+// week.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "moments/moment_positions.hpp"
 #include "moments/ut_moment.hpp"
 #include "precise/precise_sky_model.hpp"
+#include "table/command_line.hpp"
 #include "table/row_writers.hpp"
 #include "table/table_request.hpp"
 #include "table/write_table.hpp"
@@ -116,5 +118,21 @@ BENCHMARK_CAPTURE(elongationsThroughAYear, eastWest, moments::ElongationKind::ea
 BENCHMARK_CAPTURE(elongationsThroughAYear, precise_separation, moments::ElongationKind::separation,
                   precise)
     ->Unit(benchmark::kMillisecond);
+
+// The site chart of a week at Berlin, a panel a local day: what a year of
+// it costs is some 52 times this.
+void siteChartOfAWeek(benchmark::State& bench) {
+    const std::string_view arguments[] = {"--site", "52.52,13.405,34", "--zone", "Europe/Berlin",
+                                          "--from", "2025-03-24", "--to", "2025-03-30",
+                                          "--format", "svg"};
+    const table::CommandLine line = table::readCommandLine(arguments);
+    DiscardingBuffer discard;
+    std::ostream out(&discard);
+    for (auto _ : bench) {
+        table::writeRequested(line.request, out);
+    }
+    bench.counters["days"] = 7;
+}
+BENCHMARK(siteChartOfAWeek)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,9 +16,9 @@
 #include "site/moment_text.hpp"
 #include "site/night.hpp"
 #include "site/site_sky.hpp"
-#include "site/sky_events.hpp"
 #include "text/fixed_decimal.hpp"
 #include "text/label_placement.hpp"
+#include "text/xml_text.hpp"
 
 namespace vantrill::night {
 
@@ -304,12 +304,13 @@ void writeNightChart(const ephemeris::SkyModel& model, const site::Span& span,
         << " " << number(height) << "\">\n<style>" << nightStyle << "</style>\n"
         << "<rect x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
     const site::ZonePeriod& period = request.zone->periodAt(static_cast<std::int64_t>(span.from));
-    char title[200];
-    std::snprintf(title, sizeof title, "Phobos and Deimos at %.4f%s %.4f%s, local time %s (%s)",
-                  std::fabs(site.latitude), site.latitude < 0 ? "S" : "N", std::fabs(site.longitude),
-                  site.longitude < 0 ? "W" : "E", request.zone->name().c_str(),
-                  period.abbreviation.c_str());
-    out << "<text class=\"title\" x=\"10\" y=\"24\">" << title << moments::modelCaption(model)
+    char place[96];
+    std::snprintf(place, sizeof place, "%.4f%s %.4f%s", std::fabs(site.latitude), site.latitude < 0 ? "S" : "N",
+                  std::fabs(site.longitude), site.longitude < 0 ? "W" : "E");
+    // The zone's name and abbreviation may hold markup ("<+0330>-3:30").
+    out << "<text class=\"title\" x=\"10\" y=\"24\">Phobos and Deimos at " << place << ", local time "
+        << text::xmlText(request.zone->name()) << " (" << text::xmlText(period.abbreviation) << ")"
+        << moments::modelCaption(model)
         << "</text>\n"
         << "<text x=\"10\" y=\"46\">East is to the right, as in the telescope; the band is Mars' disc."
            " Green bar: dark window (Mars above " << number(request.minAltitude)

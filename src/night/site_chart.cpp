@@ -19,6 +19,8 @@
 #include "site/moment_text.hpp"
 #include "site/night.hpp"
 #include "site/site_sky.hpp"
+#include "text/fixed_decimal.hpp"
+#include "text/xml_text.hpp"
 #include "time/civil_time.hpp"
 
 namespace vantrill::night {
@@ -68,11 +70,7 @@ constexpr const char* siteChartStyle =
     ".altitude{stroke:#7c2d12;fill:none;stroke-width:1.2}"
     ".limit{stroke:#2f9e44;stroke-width:1;stroke-dasharray:3 2}";
 
-std::string number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
+std::string number(double value) { return text::fixedDecimal(value, 1); }
 
 std::string localDate(std::int64_t ut, const site::TimeZone& zone) {
     return site::formatLocal(ut, zone, false, false).substr(0, 10);
@@ -162,41 +160,25 @@ public:
     }
 
     // The sky's shades: the Sun every 10 minutes, each change of shade
-    // found to the minute between two samples.
+    // found to the minute between two samples. Mars' altitude at the same
+    // samples goes into marsAltitudes.
     void shades(std::vector<double>& marsAltitudes) {
-        const site::Site& site = *request_.site;
-        const auto shadeAt = [&](std::int64_t t) {
-            const site::SiteSky sky = site::siteSkyAt(site, double(t));
-            return skyShadeOf(sky.sunAltitude, request_.sunBelow);
-        };
         std::int64_t start = panel_.first;
-        const site::SiteSky first = site::siteSkyAt(site, double(start));
-        const char* shade = skyShadeOf(first.sunAltitude, request_.sunBelow);
-        marsAltitudes.push_back(first.marsAltitude);
-        std::int64_t previous = start;
-        const double width = DayLayout::panelWidth;
-        for (std::int64_t t = start + DayLayout::skySampleSeconds;; t += DayLayout::skySampleSeconds) {
-            t = std::min(t, panel_.last);
-            const site::SiteSky sky = site::siteSkyAt(site, double(t));
-            marsAltitudes.push_back(sky.marsAltitude);
-            const char* now = skyShadeOf(sky.sunAltitude, request_.sunBelow);
+        const char* shade = shadeAt(start, &marsAltitudes);
+        for (std::int64_t previous = start, t = start;; previous = t) {
+            t = std::min(t + DayLayout::skySampleSeconds, panel_.last);
+            const char* now = shadeAt(t, &marsAltitudes);
             if (std::string_view(now) != shade) {
-                std::int64_t before = previous;
-                std::int64_t after = t;
-                while (after - before > DayLayout::shadeToleranceSeconds) {
-                    const std::int64_t middle = before + (after - before) / 2;
-                    (std::string_view(shadeAt(middle)) == shade ? before : after) = middle;
-                }
-                rect(shade, panel_.left, yOf(double(start)), width, yOf(double(after)));
-                start = after;
+                const std::int64_t change = changeOfShade(previous, t, shade);
+                rect(shade, panel_.left, yOf(double(start)), DayLayout::panelWidth, yOf(double(change)));
+                start = change;
                 shade = now;
             }
-            previous = t;
             if (t == panel_.last) {
                 break;
             }
         }
-        rect(shade, panel_.left, yOf(double(start)), width, yOf(double(panel_.last)));
+        rect(shade, panel_.left, yOf(double(start)), DayLayout::panelWidth, yOf(double(panel_.last)));
         out_ << '\n';
     }
 
@@ -326,6 +308,26 @@ public:
     }
 
 private:
+    // The sky's shade at t; Mars' altitude then added to marsAltitudes when given.
+    const char* shadeAt(std::int64_t t, std::vector<double>* marsAltitudes) const {
+        const site::SiteSky sky = site::siteSkyAt(*request_.site, double(t));
+        if (marsAltitudes != nullptr) {
+            marsAltitudes->push_back(sky.marsAltitude);
+        }
+        return skyShadeOf(sky.sunAltitude, request_.sunBelow);
+    }
+
+    // The first moment of another shade than `shade` after `before`, to
+    // DayLayout::shadeToleranceSeconds: by bisection up to `after`, where
+    // the shade has changed.
+    std::int64_t changeOfShade(std::int64_t before, std::int64_t after, const char* shade) const {
+        while (after - before > DayLayout::shadeToleranceSeconds) {
+            const std::int64_t middle = before + (after - before) / 2;
+            (std::string_view(shadeAt(middle, nullptr)) == shade ? before : after) = middle;
+        }
+        return after;
+    }
+
     static double eastOffsetOf(const moments::MomentPositions& positions, moments::Moon moon) {
         const double diameter =
             double(ephemeris::bodyConstants.marsDiameterAt1Au) / double(positions.sky.mars.distance);
@@ -363,7 +365,7 @@ void writeTitle(const ephemeris::SkyModel& model, const site::Span& span, const 
         << siteChartStyle << "</style>\n<rect x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n"
         << "<text class=\"title\" x=\"10\" y=\"24\">Phobos and Deimos at " << place << ", "
         << site::formatLocal(from, zone, false, false) << " to " << site::formatLocal(to, zone, false, false)
-        << ", local time " << zone.name() << moments::modelCaption(model) << "</text>\n"
+        << ", local time " << text::xmlText(zone.name()) << moments::modelCaption(model) << "</text>\n"
         << "<text x=\"10\" y=\"46\">A panel a local day, midnight to midnight. In each: east to the right, as in "
            "the telescope; the band is Mars' disc. Green bar: dark window (Mars above "
         << number(request.minAltitude) << "\u00b0, Sun below " << number(request.sunBelow) << "\u00b0).</text>\n"

@@ -443,36 +443,22 @@ ZoneReading readZone(std::string_view text, const std::string& zoneinfoFolder) {
     return reading;
 }
 
-SystemZone systemZone(const char* tzVariable, const std::string& zoneinfoFolder,
-                      const std::string& localtimeFile) {
-    const auto utc = [](std::string notice) {
-        return SystemZone{TimeZone::fixed(0, "UTC"), std::move(notice)};
-    };
-    if (tzVariable == nullptr) {
-        std::error_code error;
-        if (!std::filesystem::exists(localtimeFile, error)) {
-            return utc({});
-        }
-        ZoneReading reading = readZoneFile(localtimeFile, zoneNameOfFile(localtimeFile, "localtime"));
-        if (!reading.zone) {
-            return utc("the system's time zone: " + reading.problem + "; times are in UTC");
-        }
-        return SystemZone{std::move(*reading.zone), {}};
+namespace {
+
+SystemZone utcBecause(std::string notice) { return SystemZone{TimeZone::fixed(0, "UTC"), std::move(notice)}; }
+
+// The zone of a file named by TZ (a path) or by the system (/etc/localtime).
+SystemZone zoneOfFile(const std::string& path, const std::string& name, const std::string& shown) {
+    ZoneReading reading = readZoneFile(path, name);
+    if (!reading.zone) {
+        return utcBecause(shown + ": " + reading.problem + "; times are in UTC");
     }
-    const std::string_view given(tzVariable);
-    if (given.empty()) {
-        return utc({});
-    }
-    const std::string_view value = given.starts_with(':') ? given.substr(1) : given;
-    const std::string shown = "TZ=" + quoted(given);
-    if (value.starts_with('/')) {
-        const std::string path(value);
-        ZoneReading reading = readZoneFile(path, zoneNameOfFile(path, path));
-        if (!reading.zone) {
-            return utc(shown + ": " + reading.problem + "; times are in UTC");
-        }
-        return SystemZone{std::move(*reading.zone), {}};
-    }
+    return SystemZone{std::move(*reading.zone), {}};
+}
+
+// TZ's value after its ':' when it is no path: a zone of the database, or
+// failing that a POSIX rule.
+SystemZone zoneOfTzText(std::string_view value, const std::string& zoneinfoFolder, const std::string& shown) {
     std::string fileProblem;
     if (isZoneName(value)) {
         const std::string path = zoneinfoFolder + "/" + std::string(value);
@@ -489,10 +475,34 @@ SystemZone systemZone(const char* tzVariable, const std::string& zoneinfoFolder,
         return SystemZone{TimeZone::fromRule(std::move(*rule), std::string(value)), {}};
     }
     if (!fileProblem.empty()) {
-        return utc(shown + ": " + fileProblem + "; times are in UTC");
+        return utcBecause(shown + ": " + fileProblem + "; times are in UTC");
     }
-    return utc(shown + " is neither a zone of the system's database nor a POSIX TZ rule; "
-                       "times are in UTC");
+    return utcBecause(shown + " is neither a zone of the system's database nor a POSIX TZ rule; "
+                              "times are in UTC");
+}
+
+}  // namespace
+
+SystemZone systemZone(const char* tzVariable, const std::string& zoneinfoFolder,
+                      const std::string& localtimeFile) {
+    if (tzVariable == nullptr) {
+        std::error_code error;
+        if (!std::filesystem::exists(localtimeFile, error)) {
+            return utcBecause({});
+        }
+        return zoneOfFile(localtimeFile, zoneNameOfFile(localtimeFile, "localtime"), "the system's time zone");
+    }
+    const std::string_view given(tzVariable);
+    if (given.empty()) {
+        return utcBecause({});
+    }
+    const std::string_view value = given.starts_with(':') ? given.substr(1) : given;
+    const std::string shown = "TZ=" + quoted(given);
+    if (value.starts_with('/')) {
+        const std::string path(value);
+        return zoneOfFile(path, zoneNameOfFile(path, path), shown);
+    }
+    return zoneOfTzText(value, zoneinfoFolder, shown);
 }
 
 }  // namespace vantrill::site

@@ -81,6 +81,13 @@ TEST(ZoneFiles, CraftedFilesAgreeWithTheCLibrary) {
     const TimeZone slim = *readZone("slim_berlin", craftedFolder).zone;
     EXPECT_EQ(slim.periodAt(ut(2025, 7, 1, 12, 0)).abbreviation, "CEST");
     EXPECT_EQ(slim.periodAt(ut(2045, 7, 1, 12, 0)).abbreviation, "CEST");
+    // Without transitions, the footer's rule holds throughout (RFC 9636);
+    // the C library keeps the first standard type (CET) instead.
+    const TimeZone footerOnly = *readZone("footer_only", craftedFolder).zone;
+    EXPECT_EQ(footerOnly.periodAt(ut(1990, 7, 1, 12, 0)).abbreviation, "CEST");
+    EXPECT_EQ(footerOnly.periodAt(ut(2025, 1, 1, 12, 0)).abbreviation, "CET");
+    EXPECT_EQ(tools::libraryPeriods(":" + craftedFolder + "/footer_only", {ut(2025, 7, 1, 12, 0)}).at(0).abbreviation,
+              "CET");
     // Without a rule, the last transition's type stays.
     EXPECT_EQ(readZone("empty_footer", craftedFolder).zone->periodAt(ut(2025, 7, 1, 12, 0)).abbreviation,
               "CET");

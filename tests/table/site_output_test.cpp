@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "table/command_line.hpp"
 #include "table_run.hpp"
@@ -17,7 +20,9 @@ namespace vantrill::table {
 
 namespace {
 
-std::string run(std::vector<std::string_view> arguments) { return testing::runTable(arguments); }
+std::string run(std::vector<std::string_view> arguments, const char* tz = "UTC") {
+    return testing::runTable(arguments, tz);
+}
 
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -183,6 +188,61 @@ TEST(SiteOutput, ARangeOfDaysIsAPanelALocalDay) {
     const std::string_view year[] = {"--site", "52.52,13.405", "--from", "2024-01-01",
                                      "--to", "2024-12-31", "--format", "svg"};
     EXPECT_EQ(readCommandLine(year, night::SiteContext{"UTC", 0}).action, CommandLine::Action::run);
+}
+
+// Whether an svg's markup is well-formed as far as its texts go: every '<'
+// opens a tag or closes one, every '&' opens one of xml's entities.
+bool markupIsWellFormed(const std::string& svg) {
+    for (std::size_t at = svg.find_first_of("<&"); at != std::string::npos; at = svg.find_first_of("<&", at + 1)) {
+        if (svg[at] == '<' && !(at + 1 < svg.size() && (std::isalpha(static_cast<unsigned char>(svg[at + 1])) ||
+                                                          svg[at + 1] == '/' || svg[at + 1] == '?'))) {
+            return false;
+        }
+        if (svg[at] == '&') {
+            const std::string_view rest = std::string_view(svg).substr(at);
+            if (!rest.starts_with("&lt;") && !rest.starts_with("&gt;") && !rest.starts_with("&amp;") &&
+                !rest.starts_with("&quot;") && !rest.starts_with("&apos;")) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEST(SiteOutput, AZonesTextsAreTheSameInEveryFormatAndEscapedInEach) {
+    const std::string replacement = "\xEF\xBF\xBD";
+    // A POSIX rule's name in <...>: markup in the svg unless escaped.
+    for (const std::vector<std::string_view>& range :
+         {std::vector<std::string_view>{"--night", "2025-01-16"},
+          std::vector<std::string_view>{"--from", "2025-01-16T18:00", "--to", "2025-01-17T06:00"},
+          std::vector<std::string_view>{"--from", "2025-01-16", "--to", "2025-01-20"}}) {
+        std::vector<std::string_view> arguments = {"--site", "35.7,51.4", "--format", "svg"};
+        arguments.insert(arguments.end(), range.begin(), range.end());
+        const std::string chart = run(arguments, "<+0330>-3:30");
+        EXPECT_TRUE(markupIsWellFormed(chart)) << range[0];
+        EXPECT_NE(chart.find("local time &lt;+0330&gt;-3:30"), std::string::npos) << range[0];
+    }
+    // A zone file whose abbreviation holds a control character, a stray
+    // byte, a quote and markup, reached through a path with such bytes.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vantrill-odd-zone-" + std::to_string(getpid())) / "zoneinfo";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "Odd\x01\xffZone";
+    std::filesystem::copy_file(std::string(VANTRILL_TEST_DATA_DIR) + "/zones/abbreviation_bytes", file);
+    const std::string tz = ":" + file.string();
+    const std::string name = "Odd" + replacement + replacement + "Zone";
+    const std::string abbreviation = replacement + "A" + replacement + "B\"<&>\xC3\xA9";
+    const std::string text = run({"--site", "52.5,13.4", "--night", "2025-07-01"}, tz.c_str());
+    EXPECT_NE(text.find("Times local to " + name + " (" + abbreviation + ", +01:00 at noon)"), std::string::npos)
+        << text.substr(0, 200);
+    const std::string json = run({"--site", "52.5,13.4", "--night", "2025-07-01", "--format", "json"}, tz.c_str());
+    EXPECT_NE(json.find("\"zone\":\"" + name + "\""), std::string::npos) << json.substr(0, 300);
+    const std::string svg = run({"--site", "52.5,13.4", "--night", "2025-07-01", "--format", "svg"}, tz.c_str());
+    EXPECT_TRUE(markupIsWellFormed(svg));
+    EXPECT_NE(svg.find("local time " + name + " (" + replacement + "A" + replacement +
+                       "B&quot;&lt;&amp;&gt;\xC3\xA9)"),
+              std::string::npos);
+    std::filesystem::remove_all(folder.parent_path());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// vantrill-table run in-process on the arguments a user gives it, in UTC
-// at the moment 0: what it writes to standard output.
+// vantrill-table run in-process on the arguments a user gives it, with TZ
+// set to tz (UTC unless given) at the moment 0: what it writes to standard
+// output.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,8 +15,8 @@
 
 namespace vantrill::table::testing {
 
-inline std::string runTable(std::vector<std::string_view> arguments) {
-    const CommandLine line = readCommandLine(arguments, night::SiteContext{"UTC", 0});
+inline std::string runTable(std::vector<std::string_view> arguments, const char* tz = "UTC") {
+    const CommandLine line = readCommandLine(arguments, night::SiteContext{tz, 0});
     EXPECT_EQ(line.action, CommandLine::Action::run) << line.problem;
     std::ostringstream out;
     writeRequested(line.request, out);

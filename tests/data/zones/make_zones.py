@@ -45,6 +45,10 @@ FILES = {
                                  b"\nEST5EDT,M3.2.0/2,M3.2.0/3\n"),
     "eastmost_offset": tzif(b"2", [], [(93599, 0, 0)], b"+2559\0", b"\n\n"),
     "westmost_offset": tzif(b"2", [], [(-89999, 0, 0)], b"-2459\0", b"\n\n"),
+    # Valid, read as RFC 9636 says and the C library does not: with no
+    # transitions the footer's rule holds at every moment (the C library
+    # keeps the first standard type).
+    "footer_only": tzif(b"2", [], [CET, CEST], CET_CHARS, b"\n" + BERLIN_RULE + b"\n"),
     # Refused.
     "footer_unterminated": tzif(b"2", BERLIN_2021, [CET, CEST], CET_CHARS, b"\n" + BERLIN_RULE),
     "footer_cut": tzif(b"2", BERLIN_2021, [CET, CEST], CET_CHARS, b"\n" + BERLIN_RULE[:9]),
