@@ -248,7 +248,7 @@ TEST(NightPlan, JsonSaysWhyAPartIsEmpty) {
 
 TEST(NightPlan, AShortWindowIsFound) {
     // Mauna Kea, 2042-09-01: Mars sinks through 20 degrees 78 s after the
-    // Sun passes -12 (PyEphem, tests/data/site/short-window.txt).
+    // Sun passes -12 (Skyfield with DE405, tests/data/site/skyfield-events.txt).
     const NightPlan plan = planNight(ephemeris::classicSkyModel(),
         requestFor(19.8207, -155.468, 4205, "Pacific/Honolulu", {2042, 9, 1}), moments::ElongationKind::separation);
     ASSERT_EQ(plan.windows.size(), 1u);
