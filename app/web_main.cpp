@@ -1,6 +1,7 @@
 // vantrill in a browser page: the same program on the web display. The
 // page's `clock` URL parameter starts the clock at a moment of Universal
-// Time, as VANTRILL_CLOCK does for the other displays.
+// Time, as VANTRILL_CLOCK does for the other displays; `model` chooses the
+// sky model as --model does (?model=precise).
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -9,7 +10,9 @@
 
 #include "driver/program_state.hpp"
 #include "driver/start_up.hpp"
+#include "ephemeris/sky_model.hpp"
 #include "platform/clock_setting.hpp"
+#include "precise/sky_model_names.hpp"
 #include "screen/display.hpp"
 #include "web/web_display.hpp"
 
@@ -17,14 +20,14 @@ namespace {
 
 struct PageExit {
     static constexpr int success = 0;
-    static constexpr int badSetting = 2;  // a malformed clock parameter
+    static constexpr int badSetting = 2;  // a malformed clock or model parameter
     static constexpr int outOfMemory = 1;
 };
 
 int run() {
     using namespace vantrill;
     std::optional<platform::ClockMoment> start;
-    if (const std::optional<std::string> setting = web::pageClockSetting()) {
+    if (const std::optional<std::string> setting = web::pageParameter("clock")) {
         try {
             start = platform::parseClockSetting(*setting);
         } catch (const platform::ClockSettingError& error) {
@@ -32,8 +35,18 @@ int run() {
             return PageExit::badSetting;
         }
     }
+    const ephemeris::SkyModel* model = &ephemeris::classicSkyModel();
+    if (const std::optional<std::string> name = web::pageParameter("model")) {
+        model = precise::skyModelNamed(*name);
+        if (model == nullptr) {
+            web::refuseStart("model=" + platform::shownClockSetting(*name) + ": unknown model (" +
+                             std::string(precise::skyModelChoices) + ")");
+            return PageExit::badSetting;
+        }
+    }
     std::unique_ptr<screen::Display> display = web::openWebDisplay(start);
     auto state = std::make_unique<driver::ProgramState>();
+    state->model = model;
     driver::runOnDisplay(*display, *state);
     return PageExit::success;
 }

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -23,7 +22,6 @@ namespace {
 
 struct PlanStatus {
     static constexpr char done = '0';
-    static constexpr char failed = '1';
     static constexpr char refused = '2';
 };
 
@@ -70,7 +68,8 @@ std::string runTable(std::string_view joinedArguments, double nowSeconds) {
 
 char* copied(const std::string& text) {
     char* copy = static_cast<char*>(std::malloc(text.size() + 1));
-    if (copy != nullptr) std::memcpy(copy, text.c_str(), text.size() + 1);
+    if (copy == nullptr) std::abort();  // as the string's own allocation would
+    std::memcpy(copy, text.c_str(), text.size() + 1);
     return copy;
 }
 
@@ -80,15 +79,12 @@ char* copied(const std::string& text) {
 // "--site\n52.52,13.405\n--night\n2025-01-16"), at nowSeconds (UT seconds
 // from 1970, for "now" and "tonight"). Returns, in memory from malloc that
 // the caller frees, a status character and the text: '0' and the output,
-// '2' and the one line saying what is wrong with the arguments, or '1' and
-// why the computation failed. The time zone is read from the page's zone
-// data; without --zone the zone is UTC.
+// or '2' and the one line saying what is wrong with the arguments. The time
+// zone is read from the page's zone data; without --zone the zone is UTC.
+// The planner is built with exceptions ignored: memory that runs out ends
+// it (the call throws on the page's side), as nothing here could go on.
 extern "C" EMSCRIPTEN_KEEPALIVE char* vantrill_table(const char* arguments, double nowSeconds) {
-    try {
-        return copied(runTable(arguments, nowSeconds));
-    } catch (const std::bad_alloc&) {
-        return copied(std::string(1, PlanStatus::failed) + "vantrill-table: out of memory");
-    }
+    return copied(runTable(arguments, nowSeconds));
 }
 
 int main() {

@@ -5,7 +5,8 @@
 // only when the button is pressed), in the browser's time zone unless
 // another is typed. The address carries the plan's settings:
 // ?site=LAT,LON[,HEIGHT]&zone=ZONE&night=DATE opens the planner with that
-// plan, and each plan made writes its own into the address.
+// plan, and each plan made writes its own into the address; the page's
+// ?model=precise plans with the precise sky model, as --model does.
 "use strict";
 
 const vantrillPlanner = (() => {
@@ -23,6 +24,7 @@ const vantrillPlanner = (() => {
   const best = document.getElementById("plan-best");
   const moons = [["phobos", "Phobos"], ["deimos", "Deimos"]];
 
+  const model = new URLSearchParams(location.search).get("model");  // as the program reads it
   let module = null;     // the planner's WebAssembly, once loaded
   let chartUrl = null;
   let plansMade = 0;
@@ -56,6 +58,11 @@ const vantrillPlanner = (() => {
     return { ok: output[0] === "0", text: output.slice(1) };
   }
 
+  // The page's model in an address, when it has one.
+  function modelPart() {
+    return model === null ? "" : `&model=${encodeURIComponent(model)}`;
+  }
+
   function show(view) {
     const planning = view === "planner";
     planner.hidden = !planning;
@@ -78,18 +85,11 @@ const vantrillPlanner = (() => {
     }
   }
 
-  // The local date of the evening of tonight's night: yesterday's before
-  // noon, while last night may still run.
-  function tonight() {
-    const now = new Date();
-    if (now.getHours() < 12) now.setDate(now.getDate() - 1);
-    const pad = (n) => String(n).padStart(2, "0");
-    return `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`;
-  }
-
+  // The plan asked for; no date is tonight, as the tool reads "tonight" (the
+  // night in progress, else the coming one) at the browser's clock.
   function settings() {
     return { site: siteField.value.trim(), zone: zoneField.value.trim() || browserZone(),
-             night: nightField.value || tonight() };
+             night: nightField.value || "tonight" };
   }
 
   function showBest(json) {
@@ -107,7 +107,9 @@ const vantrillPlanner = (() => {
       button.type = "button";
       button.textContent = `Telescope view at ${name}' best moment (${moment.local.slice(11, 16)})`;
       button.addEventListener("click", () => {
-        location.assign(`${location.pathname}?clock=${moment.ut}:00`);
+        // In the sky model the plan was made with, where the moon stands at
+        // its elongation.
+        location.assign(`${location.pathname}?clock=${moment.ut}:00&model=${encodeURIComponent(plan.model)}`);
       });
       best.appendChild(button);
     }
@@ -137,7 +139,16 @@ const vantrillPlanner = (() => {
       return;
     }
     const args = ["--site", wanted.site, "--zone", wanted.zone, "--night", wanted.night];
-    const text = runTable(planner, args);
+    if (model !== null) args.push("--model", model);
+    let text;
+    try {
+      text = runTable(planner, args);
+    } catch (error) {
+      // The planner ends where it cannot go on (out of memory).
+      problem.textContent = `The planner stopped (${error.message}): reload the page to plan again.`;
+      planText.textContent = "";
+      return;
+    }
     if (!text.ok) {
       problem.textContent = text.text;
       planText.textContent = "";
@@ -150,7 +161,7 @@ const vantrillPlanner = (() => {
     // Commas and slashes kept as typed, for an address that reads as the plan.
     const part = (text) => encodeURIComponent(text).replace(/%2C/g, ",").replace(/%2F/g, "/");
     history.replaceState(null, "", `${location.pathname}?site=${part(wanted.site)}&zone=${part(wanted.zone)}` +
-                                   `&night=${part(wanted.night)}`);
+                                   `&night=${part(wanted.night)}${modelPart()}`);
     ++plansMade;
   }
 
@@ -178,13 +189,12 @@ const vantrillPlanner = (() => {
     plan();
   });
   zoneField.placeholder = browserZone();
-  nightField.value = tonight();
 
   const query = new URLSearchParams(location.search);
   if (query.has("site")) {
     siteField.value = query.get("site");
     zoneField.value = query.get("zone") || "";
-    nightField.value = query.get("night") || tonight();
+    nightField.value = query.get("night") || "";
     show("planner");
     plan();
   }

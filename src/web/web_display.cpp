@@ -41,8 +41,8 @@ EM_JS(void, vantrill_refuse_start, (const char* message), { vantrillPage.program
 
 // The parameter's UTF-8 bytes and, in *length, their count: the value may
 // hold a NUL (%00), which must not end it early.
-EM_JS(char*, vantrill_clock_parameter, (int* length), {
-    const value = new URLSearchParams(location.search).get('clock');
+EM_JS(char*, vantrill_page_parameter, (const char* name, int* length), {
+    const value = new URLSearchParams(location.search).get(UTF8ToString(name));
     if (value === null) return 0;
     const size = lengthBytesUTF8(value) + 1;
     const text = _malloc(size);
@@ -188,8 +188,10 @@ void WebDisplay::present(const screen::Screen& screen) {
     std::swap(shown_, picture_);
     // A new screen takes a frame even when no pixel changed, so that an
     // animation keeps one step a frame.
-    static_assert(sizeof(ChangedRectangle) == 4 * sizeof(int));
-    vantrill_show_picture(shown_->pixels.data(), colours.data(), &rectangles.data()->x0,
+    std::vector<int> corners;
+    corners.reserve(rectangles.size() * 4);
+    for (const ChangedRectangle& r : rectangles) corners.insert(corners.end(), {r.x0, r.y0, r.x1, r.y1});
+    vantrill_show_picture(shown_->pixels.data(), colours.data(), corners.data(),
                           static_cast<int>(rectangles.size()));
     frameSincePoll_ = true;
 }
@@ -230,9 +232,9 @@ std::unique_ptr<screen::Display> openWebDisplay(std::optional<platform::ClockMom
     return std::make_unique<WebDisplay>(clockStart);
 }
 
-std::optional<std::string> pageClockSetting() {
+std::optional<std::string> pageParameter(const char* name) {
     int length = 0;
-    char* text = vantrill_clock_parameter(&length);
+    char* text = vantrill_page_parameter(name, &length);
     if (text == nullptr) {
         return std::nullopt;
     }

@@ -39,9 +39,10 @@ namespace vantrill::web {
 // last screen.
 std::unique_ptr<screen::Display> openWebDisplay(std::optional<platform::ClockMoment> clockStart);
 
-// The page's `clock` URL parameter (?clock=2003-08-27T12:40:00), if given,
-// whole: a NUL in it (%00) is kept, not taken for its end.
-std::optional<std::string> pageClockSetting();
+// The page's URL parameter of that name (`clock` in
+// ?clock=2003-08-27T12:40:00), if given, whole: a NUL in it (%00) is kept,
+// not taken for its end.
+std::optional<std::string> pageParameter(const char* name);
 
 // Tells the page that the program cannot start or cannot go on, and shows
 // why (one line) in place of it.

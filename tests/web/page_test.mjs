@@ -108,7 +108,7 @@ async function runPage(work) {
     }
     // Made smaller and larger, the picture takes all the room it has each
     // time, the box's scroll bars never counted.
-    for (const [width, height] of [[1000, 700], [640, 900], [1280, 720], [1024, 768]]) {
+    for (const [width, height] of [[1000, 700], [640, 900], [400, 300], [1280, 720], [1024, 768]]) {
       await page.setViewport({ width, height });
       await page.waitForFunction((w) => window.innerWidth === w, {}, width);
       await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
@@ -116,6 +116,10 @@ async function runPage(work) {
       if (shown.unusedRoom > 1 || !shown.devicePixels || Math.abs(shown.shape - 4 / 3) > 0.01 ||
           shown.pixels !== 0) {
         problems.push(`resized to ${width}x${height}: the picture does not take the room it has: ${JSON.stringify(shown)}`);
+      }
+      // The buttons over it take one line, whatever the size: the rest is the picture's.
+      if (shown.height < 0.85 * height && shown.width < 0.99 * width) {
+        problems.push(`resized to ${width}x${height}: the picture has only ${JSON.stringify(shown)}`);
       }
     }
     // q ends the program: the page keeps the last screen and says so.
@@ -161,11 +165,11 @@ async function refusedClock(work) {
   }
 }
 
-function snapshots(work, script, name) {
+function snapshots(work, script, name, args = []) {
   const snapDir = path.join(work, name);
   fs.mkdirSync(snapDir);
   fs.writeFileSync(path.join(work, "script.txt"), script);
-  execFileSync(process.env.PROGRAM, [], {
+  execFileSync(process.env.PROGRAM, args, {
     input: script,
     stdio: ["pipe", "ignore", "inherit"],
     env: { ...process.env, VANTRILL_DISPLAY: "script", VANTRILL_CLOCK: clock, VANTRILL_SNAP_DIR: snapDir },
@@ -254,6 +258,49 @@ async function touchSession(work) {
   }
 }
 
+// With ?model=precise the page shows the precise sky, as vantrill --model
+// precise does, and its planner plans with it; an unknown model is refused
+// with the reason, and the program does not start.
+async function preciseModel(work) {
+  const browser = await browserIn(work, "precise");
+  const problems = [];
+  try {
+    const page = await browser.newPage();
+    watch(page, problems, "precise");
+    await page.setViewport({ width: 1024, height: 768 });
+    await page.goto(`${process.env.PAGE_URL}?clock=${clock}&model=precise`);
+    await page.waitForFunction(() => typeof vantrillPage !== "undefined");
+    await settle(page, 0);
+    const script = [];
+    let keysSent = 0;
+    for (const [name, keys] of [["precise-view", "{enter}2003{enter}8{enter}27{enter}12{enter}40{enter}{enter}"],
+                                ["precise-magnification", "x200{enter}"]]) {
+      keysSent += await typeKeys(page, keys);
+      await settle(page, keysSent);
+      fs.writeFileSync(path.join(work, `${name}.rgba`), await canvasBytes(page));
+      script.push(keys, `{snap ${name}}`);
+    }
+    script.push("q");
+    await page.goto(`${process.env.PAGE_URL}?site=52.52,13.405,34&zone=Europe/Berlin&night=2025-01-16&model=precise`);
+    const shown = await planText(page);
+    const wanted = tableOutput(["--site", "52.52,13.405,34", "--zone", "Europe/Berlin", "--night", "2025-01-16",
+                                "--model", "precise"]);
+    if (shown !== wanted) problems.push(`precise: the page's plan differs from vantrill-table --model precise's:\n${shown}`);
+    await page.goto(`${process.env.PAGE_URL}?model=exact`);
+    await page.waitForFunction(() => document.getElementById("message").textContent.startsWith("model="));
+    const refused = await page.evaluate(() => ({ message: document.getElementById("message").textContent,
+                                                 frames: vantrillPage.status().framesShown }));
+    if (refused.message !== "model=exact: unknown model (classic or precise)" || refused.frames !== 0) {
+      problems.push(`precise: ?model=exact gives ${JSON.stringify(refused)}`);
+    }
+    return { script: script.join(""), names: [{ dump: "precise-view", snap: "precise-view" },
+                                              { dump: "precise-magnification", snap: "precise-magnification" }],
+             problems };
+  } finally {
+    await browser.close();
+  }
+}
+
 // vantrill-table's output for the arguments.
 function tableOutput(args) {
   return execFileSync(process.env.TABLE, args, { encoding: "utf8", env: { ...process.env, TZ: "UTC" } });
@@ -272,6 +319,8 @@ const plans = [
   { name: "Asia/Calcutta", site: "22.5726,88.3639,9", zone: "Asia/Calcutta", night: "2025-02-10" },
   { name: "Europe/Kiev", site: "50.45,30.52,179", zone: "Europe/Kiev", night: "2024-10-26" },
   { name: "America/Godthab", site: "64.18,-51.72,20", zone: "America/Godthab", night: "2025-03-28" },
+  // No date: tonight, as the tool reads it at the browser's clock.
+  { name: "Berlin tonight", site: "52.52,13.405,34", zone: "Europe/Berlin", night: "" },
 ];
 
 const settleTimeoutPlans = 30000;  // ms for the planner to load and plan
@@ -293,7 +342,8 @@ async function plannerChecks(work) {
     for (const plan of plans) {
       const page = await browser.newPage();
       watch(page, problems, `planner ${plan.name}`);
-      const wanted = tableOutput(["--site", plan.site, "--zone", plan.zone, "--night", plan.night]);
+      const night = plan.night || "tonight";
+      const wanted = tableOutput(["--site", plan.site, "--zone", plan.zone, "--night", night]);
       if (plan.address) {
         await page.goto(`${process.env.PAGE_URL}?site=${plan.site}&zone=${plan.zone}&night=${plan.night}`);
       } else {
@@ -307,13 +357,13 @@ async function plannerChecks(work) {
       const shown = await planText(page);
       if (shown !== wanted) problems.push(`planner ${plan.name}: the page's plan differs from vantrill-table's:\n${shown}\n--- vantrill-table:\n${wanted}`);
       const address = await page.evaluate(() => location.search);
-      if (address !== `?site=${plan.site}&zone=${plan.zone}&night=${plan.night}`) {
+      if (address !== `?site=${plan.site}&zone=${plan.zone}&night=${night}`) {
         problems.push(`planner ${plan.name}: the address carries ${address}`);
       }
       // A chart, and a button for each moon that has a best moment.
       const chart = await page.evaluate(() => document.querySelector("#plan-chart img") !== null);
       const buttons = await page.$$eval("#plan-best button", (found) => found.map((button) => button.textContent));
-      const best = JSON.parse(tableOutput(["--site", plan.site, "--zone", plan.zone, "--night", plan.night,
+      const best = JSON.parse(tableOutput(["--site", plan.site, "--zone", plan.zone, "--night", night,
                                            "--format", "json"])).best;
       const wantedButtons = Object.values(best).filter(Boolean).map((moment) => `${moment.moon}' best moment (${moment.local.slice(11, 16)})`);
       if (!chart || buttons.length !== wantedButtons.length ||
@@ -323,6 +373,30 @@ async function plannerChecks(work) {
       }
       await page.close();
     }
+    // The browser's location is asked for only when the button is pressed,
+    // and fills in the site as the tool reads it.
+    const located = await browser.newPage();
+    watch(located, problems, "planner location");
+    await browser.defaultBrowserContext().overridePermissions(process.env.PAGE_URL, ["geolocation"]);
+    await located.setGeolocation({ latitude: 48.85661, longitude: 2.35222 });
+    await located.evaluateOnNewDocument(() => {
+      const ask = navigator.geolocation.getCurrentPosition.bind(navigator.geolocation);
+      window.locationAsked = 0;
+      navigator.geolocation.getCurrentPosition = (...args) => {
+        window.locationAsked += 1;
+        return ask(...args);
+      };
+    });
+    await located.goto(`${process.env.PAGE_URL}?site=52.52,13.405,34&zone=Europe/Berlin&night=2025-01-16`);
+    await planText(located);
+    const askedBefore = await located.evaluate(() => window.locationAsked);
+    await located.click("#plan-locate");
+    await located.waitForFunction(() => document.getElementById("plan-site").value !== "52.52,13.405,34");
+    const site = await located.evaluate(() => [window.locationAsked, document.getElementById("plan-site").value]);
+    if (askedBefore !== 0 || site[0] !== 1 || site[1] !== "48.8566,2.3522") {
+      problems.push(`planner location: asked ${askedBefore} times before the button, then the site ${JSON.stringify(site)}`);
+    }
+    await located.close();
     // With no zone typed, the browser's: here Kolkata's, which Chromium may
     // report by its older name.
     const page = await browser.newPage();
@@ -333,14 +407,16 @@ async function plannerChecks(work) {
     const zone = await page.evaluate(() => Intl.DateTimeFormat().resolvedOptions().timeZone);
     const wanted = tableOutput(["--site", "22.5726,88.3639,9", "--zone", zone, "--night", "2025-02-10"]);
     if (shown !== wanted) problems.push(`planner in the browser's zone ${zone}: the plan differs from vantrill-table's`);
-    // The best moment's button opens the telescope at that moment.
+    // The best moment's button opens the telescope at that moment, in the
+    // plan's sky model.
     await page.click("#plan-best button");
     await page.waitForFunction(() => typeof vantrillPage !== "undefined" && vantrillPage.status().framesShown > 0);
     const opened = await page.evaluate(() => ({ search: location.search,
                                                 telescope: !document.getElementById("telescope").hidden }));
-    const best = JSON.parse(tableOutput(["--site", "22.5726,88.3639,9", "--zone", zone, "--night", "2025-02-10",
-                                         "--format", "json"])).best.phobos;
-    if (opened.search !== `?clock=${best.ut}:00` || !opened.telescope) {
+    const json = JSON.parse(tableOutput(["--site", "22.5726,88.3639,9", "--zone", zone, "--night", "2025-02-10",
+                                         "--format", "json"]));
+    const best = json.best.phobos;
+    if (opened.search !== `?clock=${best.ut}:00&model=${json.model}` || !opened.telescope) {
       problems.push(`planner: the best moment's button opened ${JSON.stringify(opened)}, not the telescope at ${best.ut}`);
     }
   } finally {
@@ -448,14 +524,17 @@ async function offlineChecks(work) {
 const work = process.env.WORK;
 const desktop = await runPage(work);
 const touch = await touchSession(work);
-const names = [...desktop.names, ...touch.names];
+const precise = await preciseModel(work);
+const names = [...desktop.names, ...touch.names, ...precise.names];
 const script = desktop.script;
-const problems = [...desktop.problems, ...touch.problems];
+const problems = [...desktop.problems, ...touch.problems, ...precise.problems];
 const snapDirs = new Map();
 const desktopSnaps = snapshots(work, desktop.script, "snaps");
 const touchSnaps = snapshots(work, touch.script, "touch-snaps");
 for (const { snap } of desktop.names) snapDirs.set(snap, desktopSnaps);
 for (const { snap } of touch.names) snapDirs.set(snap, touchSnaps);
+const preciseSnaps = snapshots(work, precise.script, "precise-snaps", ["--model", "precise"]);
+for (const { snap } of precise.names) snapDirs.set(snap, preciseSnaps);
 problems.push(...await refusedClock(work));
 problems.push(...await plannerChecks(work));
 problems.push(...await nightModeChecks(work));

@@ -1,6 +1,6 @@
 // Measures how closely the page's picture, as the browser shows it, follows
-// the true picture at several window sizes: the shown picture (enlarged with
-// the nearest pixel to whole multiples, then scaled down smoothly) and, for
+// the true picture at several window sizes: the shown picture (scaled sharp,
+// as the window scales: platform/sharp_scaling.hpp) and, for
 // comparison, the 640 x 350 canvas scaled with the nearest pixel alone
 // (image-rendering: pixelated). Each is captured from the browser and set
 // against the exact area average of the 640 x 350 picture over every shown
