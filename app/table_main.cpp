@@ -46,8 +46,10 @@ void writeAction(const vantrill::table::CommandLine& line) {
         std::cout << programName << ' ' << VANTRILL_VERSION << '\n';
         break;
     case CommandLine::Action::run: {
-        if (!line.request.site.zoneNotice.empty()) {
-            std::cerr << programName << ": " << line.request.site.zoneNotice << '\n';
+        for (const std::string& note : {line.request.site.zoneNotice, line.request.site.zoneNote}) {
+            if (!note.empty()) {
+                std::cerr << programName << ": " << note << '\n';
+            }
         }
         std::optional<vantrill::table::ProgressLine> progress;
         vantrill::table::ProgressReport reached;

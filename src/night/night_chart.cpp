@@ -17,6 +17,7 @@
 #include "site/night.hpp"
 #include "site/site_sky.hpp"
 #include "text/fixed_decimal.hpp"
+#include "text/label_placement.hpp"
 #include "text/xml_text.hpp"
 
 namespace vantrill::night {
@@ -40,6 +41,9 @@ struct NightLayout {
     static constexpr std::int64_t sampleSeconds = 120;
     static constexpr double windowBarX = left - 22;
     static constexpr double windowBarWidth = 12;
+    static constexpr double fontSize = 12;  // pixels: the labels' font, as the style sets it
+    static constexpr double legendX = 340;  // the legend's row, between west and east
+    static constexpr double legendY = 100;
 };
 
 constexpr const char* nightStyle =
@@ -226,8 +230,10 @@ public:
                  << "\" r=\"5\"><title>" << (e.moon == moments::Moon::phobos ? "Phobos" : "Deimos") << " "
                  << local << ", Mars at " << number(seen.marsAltitude) << "\u00b0</title></circle>\n";
             const bool east = x > NightLayout::centreX;
-            out_ << "<text x=\"" << number(east ? x + 8 : x - 8) << "\" y=\"" << number(y + 4) << "\""
-                 << (east ? "" : " text-anchor=\"end\"") << ">" << local << "</text>\n";
+            const text::PlacedLabel placed = labels_.place(
+                text::PlacedLabel{east ? x + 8 : x - 8, y + 4, east}, x, local.size(), NightLayout::fontSize);
+            out_ << "<text x=\"" << number(placed.x) << "\" y=\"" << number(placed.y) << "\""
+                 << (placed.startAnchored ? "" : " text-anchor=\"end\"") << ">" << local << "</text>\n";
         }
     }
 
@@ -235,7 +241,30 @@ private:
     std::int64_t from_;
     const SiteRequest& request_;
     std::ostream& out_;
+    text::LabelPlacement labels_;
 };
+
+// The curves' names: a short stroke of each curve's style and its name,
+// in a row between the west and east labels.
+std::string legend() {
+    struct Entry {
+        const char* style;
+        const char* name;
+    };
+    constexpr Entry entries[] = {{"phobos", "Phobos"}, {"deimos", "Deimos"}, {"altitude", "Mars' altitude"}};
+    constexpr double stroke = 30;
+    constexpr double spacing = 95;
+    const double y = NightLayout::legendY;
+    double x = NightLayout::legendX;
+    std::string row;
+    for (const Entry& entry : entries) {
+        row += "<path class=\"" + std::string(entry.style) + "\" d=\"M" + number(x) + " " +
+               number(y - 4) + " L" + number(x + stroke) + " " + number(y - 4) + "\"/><text x=\"" +
+               number(x + stroke + 6) + "\" y=\"" + number(y) + "\">" + entry.name + "</text>";
+        x += spacing;
+    }
+    return row + "\n";
+}
 
 // The visible greatest elongations inside the dark windows.
 std::vector<SeenElongation> visibleElongations(const ephemeris::SkyModel& model,
@@ -290,6 +319,7 @@ void writeNightChart(const ephemeris::SkyModel& model, const site::Span& span,
            " dots: in front of the disc. Dots with times: greatest elongations in sight.</text>\n"
         << "<text x=\"10\" y=\"82\">Sky: white by day, darker through civil, nautical and astronomical"
            " twilight. Right: Mars' altitude.</text>\n"
+        << legend()
         << "<text x=\"" << number(NightChart::xOf(-3)) << "\" y=\"" << number(NightLayout::top - 6)
         << "\">west</text><text x=\"" << number(NightChart::xOf(2.6)) << "\" y=\""
         << number(NightLayout::top - 6) << "\">east</text>\n"

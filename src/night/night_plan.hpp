@@ -11,8 +11,10 @@
 #include "ephemeris/moon_state.hpp"
 #include "moments/elongation_search.hpp"
 #include "moments/output_format.hpp"
+#include "night/empty_night.hpp"
 #include "night/site_request.hpp"
 #include "site/crossing_search.hpp"
+#include "site/sky_samples.hpp"
 #include "site/sky_events.hpp"
 
 namespace vantrill::night {
@@ -36,10 +38,18 @@ struct NightPlan {
     std::vector<site::Span> windows;         // dark windows within the night
     std::vector<SeenElongation> elongations; // inside the windows, in time order
     std::array<std::optional<std::size_t>, 2> best;  // index in elongations, per Moon
+    std::optional<site::Extreme> marsHighest;  // Mars' highest observed altitude in the windows
+    EmptyNightFigures why;                   // the figures behind an empty window or best moment
 };
 
-// What the site sees at an elongation's minute.
+// What the site sees at an elongation's minute, the sky from samples (or
+// computed for the site).
+SeenElongation seenElongation(const moments::Elongation& elongation, site::SkySamples& samples);
 SeenElongation seenElongation(const moments::Elongation& elongation, const site::Site& site);
+
+// The score of an elongation as a best moment: its limb distance
+// (arcseconds) times the sine of Mars' altitude.
+double momentScore(const SeenElongation& seen);
 
 // Whether the moon can be seen: neither behind the disc nor eclipsed.
 bool isVisible(const ephemeris::MoonState& state);

@@ -17,10 +17,19 @@ struct SiteRequest {
     std::optional<site::Site> site;         // --site
     std::optional<site::TimeZone> zone;     // --zone, or the system's with --site
     std::optional<timekeeping::CivilTime> night;   // --night: the local date of the evening
+    // --nights FROM..TO: the evenings of a season calendar, and --best N.
+    std::optional<timekeeping::CivilTime> nightsFrom;
+    std::optional<timekeeping::CivilTime> nightsTo;
+    std::optional<int> best;
     double minAltitude = 20;                // --min-altitude, degrees, Mars observed
     double sunBelow = -12;                  // --sun-below, degrees, the Sun geometric
     bool all = false;                       // --all: every elongation, not only the visible
     std::string zoneNotice;                 // one line when the system's zone fell back to UTC
+    // Without --zone, when the system's zone lies more than three hours
+    // from the site's mean solar time: one line saying so (for standard
+    // error), and every local time of the outputs then carries its offset.
+    std::string zoneNote;
+    bool offsetsShown = false;
 
     // Whether outputs show local times: a site or a zone was given.
     bool local() const { return zone.has_value(); }
@@ -33,7 +42,15 @@ struct SiteOptionTexts {
     std::optional<std::string_view> night;
     std::optional<std::string_view> minAltitude;
     std::optional<std::string_view> sunBelow;
+    std::optional<std::string_view> nights;
+    std::optional<std::string_view> best;
     bool all = false;
+};
+
+// The longest season calendar: more than the two years between two
+// oppositions of Mars.
+struct CalendarLimits {
+    static constexpr int mostNights = 1000;
 };
 
 // The outside world the site options read: the system's zone and now.
@@ -48,9 +65,15 @@ struct SiteRequestReading {
 };
 
 // Reads the site options: --site LAT,LON[,HEIGHT], --zone ZONE, --night
-// DATE|tonight (needs --site; tonight is the night in progress at now, or
-// the coming one), --min-altitude DEG (0..90), --sun-below DEG (-18..0),
-// --all. Without --zone a site takes the system's zone.
+// DATE|today|tonight|tomorrow (needs --site; the date is the evening's at
+// the site; today and tomorrow are the site's dates at now by its mean
+// solar time; tonight is the night in progress at now, or the coming one),
+// --nights FROM..TO (dates as --night takes them, the evenings of a
+// season calendar, at most CalendarLimits::mostNights, not with --night),
+// --best N (1..the number of nights, with --nights),
+// --min-altitude DEG (0..90), --sun-below DEG (-18..0), --all. Without
+// --zone a site takes the system's zone, and zoneNote says when that zone
+// does not fit the site (at the night's noon, or at now without --night).
 SiteRequestReading readSiteRequest(const SiteOptionTexts& texts, const SiteContext& context);
 
 // The first and last moment of a table from the texts of --from and --to
@@ -67,8 +90,12 @@ struct RangeReading {
 RangeReading readRange(std::optional<std::string_view> from, std::optional<std::string_view> to,
                        const SiteRequest& request, std::int64_t nowSeconds);
 
-// The local noon of the request's night and of the next day, in UT: the
-// span searched for the night. request.night and request.zone must be set.
+// The site's local noon (by its longitude, whatever the zone) of the
+// request's night and of the next day, in UT to the second: the span
+// searched for the night. request.night and request.site must be set.
 site::Span nightSearchSpan(const SiteRequest& request);
+
+// The same for the evening of `date` at the request's site.
+site::Span nightSearchSpanOf(const SiteRequest& request, const timekeeping::CivilTime& date);
 
 }  // namespace vantrill::night

@@ -62,19 +62,44 @@ Horizontal horizontal(double ri, double di, eraASTROM& astrom) {
 
 }  // namespace
 
+EarthState earthStateAt(double utSeconds) {
+    const double ut1 = utSeconds / ERFA_DAYSEC;
+    const double tt = ut1 + deltaT(unixEpochJd + ut1) / ERFA_DAYSEC;
+    EarthState earth;
+    double heliocentric[2][3];
+    double barycentric[2][3];
+    earth.beyondItsYears = eraEpv00(unixEpochJd, tt, heliocentric, barycentric) != 0;
+    for (int k = 0; k < 3; ++k) {
+        earth.heliocentricPosition[k] = heliocentric[0][k];
+        earth.heliocentricVelocity[k] = heliocentric[1][k];
+        earth.barycentricPosition[k] = barycentric[0][k];
+        earth.barycentricVelocity[k] = barycentric[1][k];
+    }
+    eraXys00b(unixEpochJd, tt, &earth.x, &earth.y, &earth.s);
+    return earth;
+}
+
 SiteSky siteSkyAt(const Site& site, double utSeconds) {
+    return siteSkyFrom(site, utSeconds, earthStateAt(utSeconds));
+}
+
+SiteSky siteSkyFrom(const Site& site, double utSeconds, const EarthState& earth) {
     const double ut1 = utSeconds / ERFA_DAYSEC;
     const double tt = ut1 + deltaT(unixEpochJd + ut1) / ERFA_DAYSEC;
 
     double earthHeliocentric[2][3];
     double earthBarycentric[2][3];
+    for (int k = 0; k < 3; ++k) {
+        earthHeliocentric[0][k] = earth.heliocentricPosition[k];
+        earthHeliocentric[1][k] = earth.heliocentricVelocity[k];
+        earthBarycentric[0][k] = earth.barycentricPosition[k];
+        earthBarycentric[1][k] = earth.barycentricVelocity[k];
+    }
     SiteSky sky;
-    sky.warnings.earthBeyondItsYears =
-        eraEpv00(unixEpochJd, tt, earthHeliocentric, earthBarycentric) != 0;
-    double x = 0;
-    double y = 0;
-    double s = 0;
-    eraXys00b(unixEpochJd, tt, &x, &y, &s);
+    sky.warnings.earthBeyondItsYears = earth.beyondItsYears;
+    const double x = earth.x;
+    const double y = earth.y;
+    const double s = earth.s;
     const double theta = eraEra00(unixEpochJd, ut1);
     const double pressure =
         Weather::seaLevelPressure * std::exp(-site.height / Weather::scaleHeight);
@@ -123,6 +148,7 @@ SiteSky siteSkyAt(const Site& site, double utSeconds) {
     const Horizontal sun = horizontal(ri, di, geometric);
     sky.sunAltitude = sun.altitude;
     sky.sunAzimuth = sun.azimuth;
+    sky.sunElongation = eraSepp(towardsMars.p, const_cast<double*>(towardsSun.p)) * degreesPerRadian;
     return sky;
 }
 

@@ -38,6 +38,7 @@ struct SiteSky {
     double marsHourAngle = 0;          // degrees, -180..180, negative east of the meridian
     double sunAltitude = 0;            // degrees, geometric (no refraction), the centre
     double sunAzimuth = 0;             // degrees from north through east, 0..360
+    double sunElongation = 0;          // degrees between Mars and the Sun, from the site
     SkyWarnings warnings;
 };
 
@@ -71,5 +72,25 @@ struct SiteSky {
 //   under 1".
 // warnings holds what eraPlan94 and eraEpv00 warned of at this moment.
 SiteSky siteSkyAt(const Site& site, double utSeconds);
+
+// What the sky of an instant needs of the Earth, which is the same for
+// every site: its heliocentric and barycentric position (au) and velocity
+// (au/day), ICRS, from eraEpv00, and the CIP's X, Y and the CIO locator s
+// (radians) from eraXys00b, at the TT of utSeconds, and whether eraEpv00
+// warned that the moment lies beyond its years. Nine tenths of the cost of
+// siteSkyAt.
+struct EarthState {
+    double heliocentricPosition[3];
+    double heliocentricVelocity[3];
+    double barycentricPosition[3];
+    double barycentricVelocity[3];
+    double x, y, s;
+    bool beyondItsYears = false;
+};
+EarthState earthStateAt(double utSeconds);
+
+// siteSkyAt with the Earth's state given: siteSkyAt(site, t) is
+// siteSkyFrom(site, t, earthStateAt(t)).
+SiteSky siteSkyFrom(const Site& site, double utSeconds, const EarthState& earth);
 
 }  // namespace vantrill::site

@@ -25,39 +25,50 @@ constexpr AltitudeEvent sunEvents[] = {
     {EventAltitudes::astronomicalTwilight, K::astronomicalDusk, K::astronomicalDawn},
 };
 
-void addCrossings(const std::function<double(double)>& f, double from, double to, K falling,
+void addCrossings(SkySamples& samples, const SkyFunction& f, double from, double to, K falling,
                   K rising, std::vector<SkyEvent>& events) {
-    for (const Crossing& crossing : findCrossings(f, from, to)) {
+    for (const Crossing& crossing : findCrossings(samples, f, from, to)) {
         events.push_back(SkyEvent{crossing.rising ? rising : falling, crossing.utSeconds});
     }
 }
 
 }  // namespace
 
-std::vector<SkyEvent> findSkyEvents(const Site& site, double from, double to) {
+std::vector<SkyEvent> findSkyEvents(SkySamples& samples, double from, double to) {
     std::vector<SkyEvent> events;
     for (const AltitudeEvent& event : sunEvents) {
-        addCrossings([&](double t) { return siteSkyAt(site, t).sunAltitude - event.altitude; },
+        const double level = event.altitude;
+        addCrossings(samples,
+                     SkyFunction{[level](const SiteSky& sky) { return sky.sunAltitude - level; },
+                                 SkySteps::dailyTurn},
                      from, to, event.falling, event.rising, events);
     }
-    addCrossings(
-        [&](double t) {
-            return siteSkyAt(site, t).marsGeometricAltitude - EventAltitudes::marsRiseSet;
-        },
-        from, to, K::marsSet, K::marsRise, events);
-    // The hour angle passes 0 upwards at the upper culmination and jumps
-    // from +180 to -180 at the lower one, which is not a crossing.
-    constexpr double halfTurn = 180;
-    const auto hourAngle = [&](double t) { return siteSkyAt(site, t).marsHourAngle; };
-    for (const Crossing& crossing : findCrossings(hourAngle, from, to)) {
-        if (crossing.rising &&
-            std::fabs(hourAngle(crossing.utSeconds)) < halfTurn / 2) {
+    addCrossings(samples,
+                 SkyFunction{[](const SiteSky& sky) {
+                                 return sky.marsGeometricAltitude - EventAltitudes::marsRiseSet;
+                             },
+                             SkySteps::dailyTurn},
+                 from, to, K::marsSet, K::marsRise, events);
+    // The sine of the hour angle passes 0 upwards at the upper culmination
+    // (and downwards at the lower one): smooth, unlike the angle itself,
+    // which jumps from +180 to -180.
+    constexpr double radiansPerDegree = 3.14159265358979323846 / 180;
+    const SkyFunction hourAngleSine{
+        [](const SiteSky& sky) { return std::sin(sky.marsHourAngle * radiansPerDegree); },
+        SkySteps::dailyTurn};
+    for (const Crossing& crossing : findCrossings(samples, hourAngleSine, from, to)) {
+        if (crossing.rising) {
             events.push_back(SkyEvent{K::marsTransit, crossing.utSeconds});
         }
     }
     std::sort(events.begin(), events.end(),
               [](const SkyEvent& a, const SkyEvent& b) { return a.utSeconds < b.utSeconds; });
     return events;
+}
+
+std::vector<SkyEvent> findSkyEvents(const Site& site, double from, double to) {
+    SkySamples samples(site);
+    return findSkyEvents(samples, from, to);
 }
 
 std::string_view skyEventName(SkyEventKind kind) {

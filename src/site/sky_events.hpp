@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "site/site.hpp"
+#include "site/sky_samples.hpp"
 
 namespace vantrill::site {
 
@@ -21,6 +22,15 @@ struct EventAltitudes {
     static constexpr double civilTwilight = -6;
     static constexpr double nauticalTwilight = -12;
     static constexpr double astronomicalTwilight = -18;
+};
+
+// The sampling steps of the searches, fitted to the functions searched:
+// the altitudes of the Sun and Mars and the sine of Mars' hour angle turn
+// twice a day, so half-hour samples show every turn (a grazing rise or
+// set) with room to spare, and each crossing between them is refined in a
+// few steps.
+struct SkySteps {
+    static constexpr double dailyTurn = 1800;  // seconds
 };
 
 enum class SkyEventKind {
@@ -44,7 +54,10 @@ struct SkyEvent {
 
 // Every event of the kinds above over [from, to] (seconds of UT), in time
 // order. An event whose altitude the body never crosses in the span (the
-// polar day or night, Mars always up or down) is simply absent.
+// polar day or night, Mars always up or down) is simply absent. Grazing
+// rises and sets, up for as little as a second, are found. The sky comes
+// from samples.
+std::vector<SkyEvent> findSkyEvents(SkySamples& samples, double from, double to);
 std::vector<SkyEvent> findSkyEvents(const Site& site, double from, double to);
 
 // The name of the kind in the outputs: "sunset", "civil dusk", ...,

@@ -6,7 +6,9 @@
 #include "moments/table_columns.hpp"
 #include "moments/time_step.hpp"
 #include "night/site_chart.hpp"
+#include "night/finder_request.hpp"
 #include "night/site_columns.hpp"
+#include "site/moment_text.hpp"
 #include "precise/sky_model_names.hpp"
 #include "site/moment_text.hpp"
 #include "table/tracker_chart.hpp"
@@ -24,7 +26,8 @@ enum class Takes {
 // The options of a run, in the order in which they are read into the
 // request once all arguments are in.
 enum class Option {
-    from, to, step, format, elongations, site, zone, night, minAltitude, sunBelow, all, model
+    from, to, step, format, elongations, site, zone, night, minAltitude, sunBelow, all, model,
+    nights, best, finder, orientation, mount, field, eyepiece, magnification
 };
 
 struct OptionForm {
@@ -33,7 +36,7 @@ struct OptionForm {
     Takes takes;
 };
 
-constexpr std::array<OptionForm, 12> optionForms{{
+constexpr std::array<OptionForm, 20> optionForms{{
     {Option::from, "--from", Takes::value},
     {Option::to, "--to", Takes::value},
     {Option::step, "--step", Takes::value},
@@ -46,6 +49,14 @@ constexpr std::array<OptionForm, 12> optionForms{{
     {Option::sunBelow, "--sun-below", Takes::value},
     {Option::all, "--all", Takes::nothing},
     {Option::model, "--model", Takes::value},
+    {Option::nights, "--nights", Takes::value},
+    {Option::best, "--best", Takes::value},
+    {Option::finder, "--finder", Takes::value},
+    {Option::orientation, "--orientation", Takes::value},
+    {Option::mount, "--mount", Takes::value},
+    {Option::field, "--field", Takes::value},
+    {Option::eyepiece, "--eyepiece", Takes::value},
+    {Option::magnification, "--magnification", Takes::value},
 }};
 
 // What the arguments gave for each option: nothing when it was not given.
@@ -115,9 +126,10 @@ std::string stepOfAtLeast(std::int64_t seconds) {
 }
 
 // Sorts the arguments into the options they give, refusing unknown ones,
-// missing or unwanted values and an option given twice.
+// missing or unwanted values and an option given twice. The site's value
+// with the bare arguments after it is kept in joinedSite.
 std::optional<std::string> readOptions(std::span<const std::string_view> arguments,
-                                       GivenOptions& given) {
+                                       GivenOptions& given, std::string& joinedSite) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view name = arguments[i];
         std::optional<std::string_view> value;
@@ -143,6 +155,19 @@ std::optional<std::string> readOptions(std::span<const std::string_view> argumen
             }
             value = arguments[++i];
         }
+        if (form->option == Option::site) {
+            // A site typed with spaces and no quotes, "--site 52.52, 13.405 34m",
+            // comes as several arguments: the table takes no bare argument,
+            // so those that follow belong to the site.
+            std::string& joined = joinedSite;
+            joined = std::string(*value);
+            while (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--") &&
+                   arguments[i + 1] != "-h") {
+                joined += ' ';
+                joined += arguments[++i];
+            }
+            value = joined;
+        }
         slot = GivenOption{true, value};
     }
     return std::nullopt;
@@ -159,8 +184,16 @@ std::optional<std::string> readSiteOptions(const GivenOptions& given, const nigh
     texts.site = valueOf(Option::site);
     texts.zone = valueOf(Option::zone);
     texts.night = valueOf(Option::night);
+    // The finder chart at the night's best moment: of --night's night, or
+    // of tonight.
+    const bool finderAtBest = valueOf(Option::finder) == std::optional<std::string_view>("best");
+    if (finderAtBest && !texts.night && texts.site) {
+        texts.night = "tonight";
+    }
     texts.minAltitude = valueOf(Option::minAltitude);
     texts.sunBelow = valueOf(Option::sunBelow);
+    texts.nights = valueOf(Option::nights);
+    texts.best = valueOf(Option::best);
     texts.all = givenOf(given, Option::all).given;
     night::SiteRequestReading reading = night::readSiteRequest(texts, context);
     if (!reading.request) {
@@ -176,6 +209,17 @@ std::optional<std::string> readRange(const GivenOptions& given, const night::Sit
                                          TableRequest& request) {
     const GivenOption& from = givenOf(given, Option::from);
     const GivenOption& to = givenOf(given, Option::to);
+    if (request.site.nightsFrom) {
+        if (from.given || to.given || givenOf(given, Option::elongations).given ||
+            givenOf(given, Option::step).given) {
+            return "--nights plans each night itself; leave out --from, --to, --elongations and --step";
+        }
+        request.from = moments::UtMoment{static_cast<std::int64_t>(
+            night::nightSearchSpanOf(request.site, *request.site.nightsFrom).from)};
+        request.to = moments::UtMoment{static_cast<std::int64_t>(
+            night::nightSearchSpanOf(request.site, *request.site.nightsTo).to)};
+        return std::nullopt;
+    }
     if (request.site.night) {
         if (from.given || to.given) {
             return "--night plans the night from sunset to sunrise itself; leave out --from and --to";
@@ -199,11 +243,76 @@ std::optional<std::string> readRange(const GivenOptions& given, const night::Sit
     return std::nullopt;
 }
 
+// --model into the request.
+std::optional<std::string> readModel(const GivenOptions& given, TableRequest& request) {
+    if (const GivenOption& model = givenOf(given, Option::model); model.given) {
+        request.model = precise::skyModelNamed(*model.value);
+        if (request.model == nullptr) {
+            return "--model: unknown model '" + std::string(*model.value) + "' (" +
+                   std::string(precise::skyModelChoices) + ")";
+        }
+    }
+    return std::nullopt;
+}
+
+// The finder chart's options into request.finder (the site read).
+std::optional<std::string> readFinder(const GivenOptions& given, const night::SiteContext& context,
+                                      TableRequest& request) {
+    const auto valueOf = [&given](Option option) {
+        const GivenOption& slot = givenOf(given, option);
+        return slot.given ? slot.value : std::nullopt;
+    };
+    night::FinderOptionTexts texts{valueOf(Option::finder), valueOf(Option::orientation),
+                                   valueOf(Option::mount),  valueOf(Option::field),
+                                   valueOf(Option::eyepiece), valueOf(Option::magnification)};
+    if (texts.finder && !request.site.site) {
+        return std::string("--finder needs --site LAT,LON[,HEIGHT]");
+    }
+    const auto readMoment = [&](std::string_view text, std::string& problem) -> std::optional<std::int64_t> {
+        const site::MomentTextReading reading = site::readMomentText(text, *request.site.zone, context.nowSeconds);
+        if (!reading.read || reading.read->dayEnd) {
+            problem = reading.read ? "'" + std::string(text) +
+                                         "' is a day, not a moment: give a local time, as 2025-01-16T23:18, "
+                                         "or a time with Z or an offset"
+                                   : reading.problem;
+            return std::nullopt;
+        }
+        return reading.read->moment;
+    };
+    night::FinderReading reading = night::readFinderOptions(texts, readMoment);
+    if (!reading.request) {
+        return reading.problem.empty() ? std::nullopt : std::optional<std::string>(reading.problem);
+    }
+    if (request.site.nightsFrom) {
+        return std::string("--finder draws one moment and --nights a calendar; give one");
+    }
+    for (const Option option : {Option::from, Option::to, Option::elongations, Option::step}) {
+        if (givenOf(given, option).given) {
+            return std::string("--finder draws one moment; leave out --from, --to, --elongations and --step");
+        }
+    }
+    if (const GivenOption& format = givenOf(given, Option::format); format.given && *format.value != "svg") {
+        return std::string("--finder draws an svg chart; leave out --format or give --format svg");
+    }
+    if (reading.request->moment) {
+        request.from = request.to = moments::UtMoment{*reading.request->moment};
+    }
+    request.format = moments::OutputFormat::svg;
+    request.finder = reading.request;
+    return std::nullopt;
+}
+
 // Reads the given options into the request, in the order of Option.
 std::optional<std::string> readRequest(const GivenOptions& given, const night::SiteContext& context,
                                        TableRequest& request) {
     if (auto problem = readSiteOptions(given, context, request)) {
         return problem;
+    }
+    if (auto problem = readFinder(given, context, request)) {
+        return problem;
+    }
+    if (request.finder) {
+        return readModel(given, request);
     }
     if (auto problem = readRange(given, context, request)) {
         return problem;
@@ -244,21 +353,14 @@ std::optional<std::string> readRequest(const GivenOptions& given, const night::S
         }
         request.stepSeconds = *reading.seconds;
     }
-    if (const GivenOption& model = givenOf(given, Option::model); model.given) {
-        request.model = precise::skyModelNamed(*model.value);
-        if (request.model == nullptr) {
-            return "--model: unknown model '" + std::string(*model.value) + "' (" +
-                   std::string(precise::skyModelChoices) + ")";
-        }
-    }
-    return std::nullopt;
+    return readModel(given, request);
 }
 
 // Refuses a table or a chart too large to be meant, saying how to ask for
 // less; the elongations of any range are few.
 std::optional<std::string> sizeProblem(const TableRequest& request) {
     constexpr std::int64_t limit = RequestLimits::maximumRows;
-    if (request.site.night) {
+    if (request.site.night || request.site.nightsFrom || request.finder) {
         return std::nullopt;
     }
     const std::int64_t span = request.to.seconds - request.from.seconds;
@@ -318,7 +420,8 @@ CommandLine readCommandLine(std::span<const std::string_view> arguments,
         }
     }
     GivenOptions given;
-    if (auto problem = readOptions(arguments, given)) {
+    std::string joinedSite;  // the site's arguments, joined: given holds a view of it
+    if (auto problem = readOptions(arguments, given, joinedSite)) {
         return refusal(std::move(*problem));
     }
     CommandLine line;
@@ -337,6 +440,9 @@ std::string usageText() {
        vantrill-table --from MOMENT --to MOMENT --elongations[=KIND] [--format text|csv|json]
        vantrill-table --from MOMENT --to MOMENT --format svg [--elongations=KIND] > chart.svg
        vantrill-table --site LAT,LON[,HEIGHT] [--zone ZONE] --night DATE|tonight [--format FORMAT]
+       vantrill-table --site LAT,LON[,HEIGHT] --nights FROM..TO [--best N] [--format FORMAT]
+       vantrill-table --site LAT,LON[,HEIGHT] --finder MOMENT|best [--orientation O] [--mount M]
+                      [--field ARCMIN | --eyepiece DEG --magnification X] > finder.svg
 
 Prints what Vantrill's panel shows for each moment from --from to --to, one
 line per moment, rounded as the panel rounds: each moon's position angle
@@ -369,24 +475,60 @@ Options:
                      centre, along the sky's east-west line (minutes
                      earlier or later when the apparent orbit is tilted)
   --site LAT,LON[,HEIGHT]
-                   the observer's site: degrees north and east, metres. The
+                   the observer's site: degrees north and east, metres, as
+                   52.52,13.405,34 or "52.52N 13.405E 34m" or
+                   "52°31'N, 13°24'E" (signs or N/S/E/W, degrees-minutes-
+                   seconds with ° ' " or d m s, commas or spaces). The
                    rows gain the local time, Mars' altitude and azimuth and
                    the Sun's altitude; --elongations keeps only those in the
                    dark window (Mars high, the Sun low); svg draws the night
                    chart in local time, the night shaded, Mars' altitude
                    beside it
   --zone ZONE      the zone of local times: a name from the system's time
-                   zone database (Europe/Berlin) or an offset (+05:30);
-                   default the system's zone. With --site or --zone, a
+                   zone database (Europe/Berlin, in any case) or an offset
+                   (+05:30); default the system's zone, named on standard
+                   error when it is over 3 hours from the site's mean solar
+                   time (every local time then carries its offset). With
+                   --site or --zone, a
                    MOMENT without an offset is local, and now, a date alone
                    (that whole day; --to may then be left out) and offsets
                    (2025-01-16T21:30+01:00) are read; without them a bare
                    MOMENT stays UT
   --night DATE     with --site: the plan of the night from sunset on DATE
-                   (YYYY-MM-DD, local) or tonight to the next sunrise: its
-                   events, the dark window, each greatest elongation in it
-                   and the best moment for each moon (text, csv or json;
-                   svg: the night chart); no --from, --to or --step
+                   (YYYY-MM-DD, the evening's at the site; today, tonight
+                   or tomorrow) to the next sunrise, within the site's noon
+                   to noon by its longitude: its events, the dark window,
+                   each greatest elongation in it and the best moment for
+                   each moon, or why there is none (text, csv or json, times
+                   to the second; svg: the night chart); no --from, --to or
+                   --step
+  --nights FROM..TO
+                   with --site: a season calendar, a line for each night
+                   from FROM to TO (dates as --night takes them, at most
+                   1000): the dark window's length, Mars' highest altitude
+                   in it with its diameter and magnitude, each moon's best
+                   moment and its score (text, csv, json; svg: a calendar
+                   of the dark windows)
+  --best N         with --nights: the N best nights, ranked by the sum of
+                   both moons' best-moment scores (limb distance x sin
+                   Mars' altitude, arcseconds); svg marks them
+  --finder MOMENT|best
+                   with --site: an svg of the eyepiece's field at MOMENT
+                   (read as --from is with a site) or at the best moment of
+                   --night's night (else tonight's): Mars' disc with its
+                   phase and pole, the glare zone, both moons labelled with
+                   position angle, separation and magnitude, north and east
+  --orientation O  inverted (north down, east right: a Newtonian or a
+                   straight-through refractor; the default), diagonal (the
+                   mirror image of a star diagonal: north up, east right)
+                   or erect (north up, east left: binoculars)
+  --mount M        equatorial (the default) or altaz: the field turned by
+                   the parallactic angle, so that the vertical stays
+                   vertical, the zenith up (down when inverted)
+  --field ARCMIN   the field's diameter on the sky (default 2), or
+  --eyepiece DEG --magnification X
+                   the eyepiece's apparent field and the magnification:
+                   the field is DEG x 60 / X arcminutes
   --min-altitude DEG
                    the dark window's lowest altitude of Mars (default 20)
   --sun-below DEG  the dark window's highest altitude of the Sun, -18 to 0
@@ -394,12 +536,13 @@ Options:
   --all            with --site and --elongations: every elongation, in the
                    dark window or not
   --model MODEL    the sky the figures come from. classic: the model of
-                   Vantrill's panel (the default, except for --night);
-                   precise: the real sky, from ERFA's Earth and Mars, the
-                   IAU rotation model of Mars and Lainey's theory of Phobos
-                   and Deimos (the default of --night). Outputs of the
-                   precise model say so: a "model" column in the rows and
-                   elongations, a line of the night plan, the chart's title
+                   Vantrill's panel (the default, except for --night,
+                   --nights and --finder); precise: the real sky, from
+                   ERFA's Earth and Mars, the IAU rotation model of Mars
+                   and Lainey's theory of Phobos and Deimos (the default of
+                   --night, --nights and --finder). Outputs of the precise model say so: a
+                   "model" column in the rows and elongations, a line of
+                   the night plan, the chart's title
   --help           print this help and exit
   --version        print the version and exit
 

@@ -8,7 +8,8 @@ const ephemeris::SkyModel& skyModelOf(const TableRequest& request) {
     if (request.model != nullptr) {
         return *request.model;
     }
-    return request.site.night ? precise::preciseSkyModel() : ephemeris::classicSkyModel();
+    return request.site.night || request.site.nightsFrom || request.finder ? precise::preciseSkyModel()
+                                                          : ephemeris::classicSkyModel();
 }
 
 }  // namespace vantrill::table

@@ -6,6 +6,7 @@
 #include "ephemeris/sky_model.hpp"
 #include "moments/elongation_kind.hpp"
 #include "moments/ut_moment.hpp"
+#include "night/finder_request.hpp"
 #include "night/site_request.hpp"
 #include "table/row_writers.hpp"
 
@@ -21,11 +22,13 @@ struct TableRequest {
     moments::ElongationKind elongationKind = moments::ElongationKind::separation;
     night::SiteRequest site;                  // the observer's site, zone and night
     const ephemeris::SkyModel* model = nullptr;  // --model; none: the default of what is written
+    std::optional<night::FinderRequest> finder;  // --finder and its options
 };
 
 // The sky model of the request: the one --model names, else the precise
-// sky for a night plan (the observer's question is the real sky's) and the
-// classic model for everything else (the panel's figures).
+// sky for a night plan and a season calendar (the observer's question is
+// the real sky's) and the classic model for everything else (the panel's
+// figures).
 const ephemeris::SkyModel& skyModelOf(const TableRequest& request);
 
 // The most rows a table, or points a chart, may have: far more than a year

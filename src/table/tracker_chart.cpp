@@ -12,6 +12,7 @@
 #include "table/chart_layout.hpp"
 #include "table/row_writers.hpp"
 #include "text/fixed_decimal.hpp"
+#include "text/label_placement.hpp"
 
 namespace vantrill::table {
 
@@ -23,6 +24,8 @@ struct ChartMarks {
     static constexpr double dayMarkerRadius = 2.5;
     static constexpr double labelGap = 7;     // pixels between a marker and its label
     static constexpr double dayLabelGap = 4;
+    static constexpr double fontSize = 12;     // pixels: the labels' font, as the style sets it
+    static constexpr double dayFontSize = 9;   // .small
     static constexpr int scaleDiameters = 4;  // scale lines either side of the centre
     static constexpr int dayLabelHours = 3;   // hours between a row of days' labels
 };
@@ -282,7 +285,7 @@ void writeCurves(const TableRequest& request, const ChartLayout& layout, std::os
 }
 
 void writeElongationMark(const moments::Elongation& elongation, const ChartLayout& layout,
-                         std::ostream& out) {
+                         text::LabelPlacement& labels, std::ostream& out) {
     const moments::MomentPositions& p = elongation.positions;
     const ChartPanel panel = layout.panel(layout.panelOf(p.moment));
     const ChartPoint at = layout.point(panel, p.moment, eastOffsetInDiameters(p, elongation.moon));
@@ -303,8 +306,12 @@ void writeElongationMark(const moments::Elongation& elongation, const ChartLayou
         << "\"/>";
     const std::string labelClass =
         std::string(name) + "-label" + (layout.byDay() ? " small" : "");
-    writeText(out, labelClass.c_str(), right ? at.x + gap : at.x - gap,
-              at.y + (layout.byDay() ? 3 : 4), right ? "start" : "end", timeOfDay(p.moment));
+    const std::string label = timeOfDay(p.moment);
+    const text::PlacedLabel placed = labels.place(
+        text::PlacedLabel{right ? at.x + gap : at.x - gap, at.y + (layout.byDay() ? 3 : 4), right},
+        at.x, label.size(), layout.byDay() ? ChartMarks::dayFontSize : ChartMarks::fontSize);
+    writeText(out, labelClass.c_str(), placed.x, placed.y, placed.startAnchored ? "start" : "end",
+              label);
     out << "</g>\n";
 }
 
@@ -331,9 +338,10 @@ void writeTrackerChart(const TableRequest& request, std::ostream& out,
         writeColumnFrame(request, layout, out);
     }
     writeCurves(request, layout, out, reached);
+    text::LabelPlacement labels;
     moments::findElongations(skyModelOf(request), request.from, request.to, request.elongationKind,
                     [&](const moments::Elongation& elongation) {
-                        writeElongationMark(elongation, layout, out);
+                        writeElongationMark(elongation, layout, labels, out);
                     });
     out << "</svg>\n";
     out.flush();

@@ -3,7 +3,11 @@
 #include <cmath>
 
 #include "moments/moment_positions.hpp"
+#include "night/calendar_chart.hpp"
+#include "night/calendar_output.hpp"
+#include "night/finder_chart.hpp"
 #include "night/night_chart.hpp"
+#include "night/season_calendar.hpp"
 #include "night/night_plan.hpp"
 #include "night/site_chart.hpp"
 #include "site/site_sky.hpp"
@@ -67,9 +71,61 @@ void writeNight(const TableRequest& request, std::ostream& out) {
     night::writeNightChart(model, span, request.site, request.elongationKind, out);
 }
 
+void writeNightCalendar(const TableRequest& request, std::ostream& out, const ProgressReport& reached) {
+    const ephemeris::SkyModel& model = skyModelOf(request);
+    const std::vector<night::CalendarNight> nights = night::planNights(
+        model, request.site, request.elongationKind, [&reached](std::int64_t noon) {
+            if (reached) {
+                reached(moments::UtMoment{noon});
+            }
+        });
+    const std::vector<std::size_t> ranked =
+        night::bestNights(nights, static_cast<std::size_t>(request.site.best.value_or(0)));
+    if (request.format == moments::OutputFormat::svg) {
+        night::writeCalendarChart(nights, ranked, request.site, model, out);
+    } else {
+        night::writeCalendar(nights, ranked, request.site, model, request.format, out);
+    }
+}
+
+// The moment of `--finder best`: the night's best moment, the elongation
+// of either moon with the greater score; without one, Mars' highest in the
+// dark window; without a window, the middle of the night (or of noon to
+// noon in the polar day).
+std::int64_t bestFinderMoment(const night::NightPlan& plan) {
+    std::optional<std::size_t> chosen;
+    for (const auto& best : plan.best) {
+        if (best && (!chosen || night::momentScore(plan.elongations[*best]) >
+                                    night::momentScore(plan.elongations[*chosen]))) {
+            chosen = best;
+        }
+    }
+    if (chosen) {
+        return plan.elongations[*chosen].elongation.positions.moment.seconds;
+    }
+    if (plan.marsHighest) {
+        return std::llround(plan.marsHighest->utSeconds);
+    }
+    const site::Span span = plan.night.value_or(plan.searched);
+    return std::llround((span.from + span.to) / 2);
+}
+
+void writeFinder(const TableRequest& request, std::ostream& out) {
+    const ephemeris::SkyModel& model = skyModelOf(request);
+    const night::FinderRequest& finder = *request.finder;
+    const std::int64_t moment =
+        finder.moment ? *finder.moment
+                      : bestFinderMoment(night::planNight(model, request.site, request.elongationKind));
+    night::writeFinderChart(model, moment, finder, request.site, out);
+}
+
 void writeRequested(const TableRequest& request, std::ostream& out,
                     const ProgressReport& reached) {
-    if (request.site.night) {
+    if (request.finder) {
+        writeFinder(request, out);
+    } else if (request.site.nightsFrom) {
+        writeNightCalendar(request, out, reached);
+    } else if (request.site.night) {
         writeNight(request, out);
     } else if (request.format == moments::OutputFormat::svg && request.site.site) {
         const site::Span span{double(request.from.seconds), double(request.to.seconds)};

@@ -44,9 +44,10 @@ TEST(NightPlan, BerlinAtTheOppositionOf2025) {
     EXPECT_NEAR(plan.night->from, 1737041046.0, 60);
     ASSERT_EQ(plan.windows.size(), 1u);
     EXPECT_NEAR(plan.windows[0].from, 1737047880.0, 90);
-    // Local noon to noon in CET.
-    EXPECT_EQ(plan.searched.from, double(timekeeping::secondsOf({2025, 1, 16, 11, 0, 0})));
-    EXPECT_EQ(plan.searched.to, double(timekeeping::secondsOf({2025, 1, 17, 11, 0, 0})));
+    // The site's noon to noon by its longitude: 13.405 degrees east is
+    // 53 min 37 s ahead of UT, whatever the zone.
+    EXPECT_EQ(plan.searched.from, double(timekeeping::secondsOf({2025, 1, 16, 11, 6, 23})));
+    EXPECT_EQ(plan.searched.to, double(timekeeping::secondsOf({2025, 1, 17, 11, 6, 23})));
     // Phobos' elongations come every 3.8 hours, Deimos' every 15: in a
     // window of 13 hours, three or four and one or two.
     int phobos = 0, deimos = 0;
@@ -97,8 +98,8 @@ TEST(NightPlan, ANightAcrossTheChangeToSummerTime) {
     const SiteRequest request = requestFor(52.52, 13.405, 34, "Europe/Berlin", {2026, 3, 28});
     const NightPlan plan = planNight(ephemeris::classicSkyModel(), request, moments::ElongationKind::separation);
     ASSERT_TRUE(plan.night);
-    // Noon to noon is 23 hours.
-    EXPECT_EQ(plan.searched.to - plan.searched.from, 23 * 3600);
+    // The site's noon to noon is a solar day, whatever the clocks do.
+    EXPECT_EQ(plan.searched.to - plan.searched.from, 24 * 3600);
     std::ostringstream csv;
     writeNightPlan(plan, request, moments::OutputFormat::csv, csv);
     const std::string text = csv.str();
@@ -106,8 +107,9 @@ TEST(NightPlan, ANightAcrossTheChangeToSummerTime) {
     const std::size_t sunrise = text.find("\nsunrise,,2026-03-29T");
     ASSERT_NE(sunset, std::string::npos);
     ASSERT_NE(sunrise, std::string::npos);
-    EXPECT_EQ(text.substr(sunset + 25, 6), "+01:00");
-    EXPECT_EQ(text.substr(sunrise + 26, 6), "+02:00");
+    // csv gives the second: "2026-03-28T18:31:04+01:00".
+    EXPECT_EQ(text.substr(sunset + 28, 6), "+01:00");
+    EXPECT_EQ(text.substr(sunrise + 29, 6), "+02:00");
 }
 
 TEST(NightPlan, JsonHoldsTheWholePlan) {
@@ -122,6 +124,136 @@ TEST(NightPlan, JsonHoldsTheWholePlan) {
         EXPECT_NE(text.find(key), std::string::npos) << key;
     }
     EXPECT_EQ(text.back(), '\n');
+}
+
+std::string planText(const SiteRequest& request) {
+    std::ostringstream text;
+    writeNightPlan(planNight(ephemeris::classicSkyModel(), request, moments::ElongationKind::separation), request,
+                   moments::OutputFormat::text, text);
+    return text.str();
+}
+
+TEST(NightPlan, TheNightIsTheSitesWhateverTheZone) {
+    // Sydney's night of 2027-02-19 shown in UTC: the same events and the
+    // same dark window (6 h 57 min) as in Australia/Sydney, not a noon to
+    // noon of UTC that starts at 11 pm and cuts the window to 5 h 44.
+    const NightPlan inUtc = planNight(ephemeris::classicSkyModel(), requestFor(-33.87, 151.21, 50, "UTC", {2027, 2, 19}),
+                                      moments::ElongationKind::separation);
+    const NightPlan inSydney = planNight(ephemeris::classicSkyModel(),
+        requestFor(-33.87, 151.21, 50, "Australia/Sydney", {2027, 2, 19}), moments::ElongationKind::separation);
+    EXPECT_EQ(inUtc.searched.from, inSydney.searched.from);
+    // And as the command line reads it on a UTC machine with no --zone.
+    SiteOptionTexts texts;
+    texts.site = "-33.87,151.21,50";
+    texts.night = "2027-02-19";
+    const SiteRequestReading noZone = readSiteRequest(texts, SiteContext{"UTC", 0});
+    ASSERT_TRUE(noZone.request) << noZone.problem;
+    EXPECT_TRUE(noZone.request->offsetsShown);
+    const NightPlan onUtcMachine =
+        planNight(ephemeris::classicSkyModel(), *noZone.request, moments::ElongationKind::separation);
+    ASSERT_EQ(onUtcMachine.windows.size(), inSydney.windows.size());
+    EXPECT_EQ(onUtcMachine.windows[0].from, inSydney.windows[0].from);
+    EXPECT_EQ(onUtcMachine.windows[0].to, inSydney.windows[0].to);
+    ASSERT_EQ(inUtc.events.size(), inSydney.events.size());
+    for (std::size_t i = 0; i < inUtc.events.size(); ++i) {
+        EXPECT_EQ(inUtc.events[i].kind, inSydney.events[i].kind);
+        EXPECT_EQ(inUtc.events[i].utSeconds, inSydney.events[i].utSeconds);
+    }
+    // The evening's sunset comes first, the morning's sunrise last.
+    EXPECT_EQ(inUtc.events.front().kind, site::SkyEventKind::sunset);
+    ASSERT_EQ(inUtc.windows.size(), 1u);
+    EXPECT_NEAR(inUtc.windows[0].to - inUtc.windows[0].from, (6 * 60 + 57) * 60, 60);
+    // The dark window opens on the evening of the 19th in Sydney.
+    EXPECT_NE(planText(requestFor(-33.87, 151.21, 50, "Australia/Sydney", {2027, 2, 19}))
+                  .find("  2027-02-19 21:47 to 2027-02-20 04:44 local"),
+              std::string::npos);
+}
+
+TEST(NightPlan, TimesAfterTheClocksGoBackCarryTheirOffset) {
+    // Berlin, 2026-10-24 to 25: CEST (+02:00) until 03:00, then CET. The
+    // dark window opens at 02:44 CEST and the elongation comes at 02:24
+    // CET, forty minutes later: only the offset tells them apart.
+    const std::string text = planText(requestFor(52.52, 13.405, 34, "Europe/Berlin", {2026, 10, 24}));
+    EXPECT_NE(text.find("2026-10-25 02:44 to 2026-10-25 05:34+01:00 local"), std::string::npos) << text;
+    EXPECT_NE(text.find("Phobos  2026-10-25 02:24+01:00  2026-10-25T01:24"), std::string::npos) << text;
+    EXPECT_NE(text.find("sunset              2026-10-24 17:52        "), std::string::npos) << text;
+    // A night without a change keeps the plain times.
+    const std::string plain = planText(requestFor(52.52, 13.405, 34, "Europe/Berlin", {2025, 1, 16}));
+    EXPECT_EQ(plain.find("+01:00  "), std::string::npos);
+    EXPECT_NE(plain.find("sunset              2025-01-16 16:24  2025-01-16T15:24"), std::string::npos);
+    // With every time to carry its offset (a zone far from the site's).
+    SiteRequest far = requestFor(-33.87, 151.21, 50, "UTC", {2027, 2, 19});
+    far.offsetsShown = true;
+    EXPECT_NE(planText(far).find("sunset              2027-02-19 08:44+00:00  2027-02-19T08:44"),
+              std::string::npos);
+}
+
+TEST(NightPlan, EmptyAnswersGiveTheirReasonAndItsFigure) {
+    struct Case {
+        const char* name;
+        SiteRequest request;
+        const char* reason;
+    };
+    SiteRequest lowLimit = requestFor(52.52, 13.405, 34, "Europe/Berlin", {2018, 7, 27});
+    lowLimit.minAltitude = 10;
+    const Case cases[] = {
+        // Mars at 1 degree from the Sun (the conjunction of 2026-01-09).
+        {"conjunction", requestFor(52.52, 13.405, 34, "Europe/Berlin", {2026, 1, 9}),
+         "  none this night: Mars stands 1.0 deg from the Sun (near conjunction), nearer than the "
+         "32.0 deg that Mars above --min-altitude 20.0 deg and the Sun below --sun-below -12.0 deg need\n"},
+        // At 89.99 N on 1 June the Sun circles 22 degrees up.
+        {"polar day", requestFor(89.99, 0, 0, "UTC", {2025, 6, 1}),
+         "  none this night: the Sun stays up (the polar day): its lowest altitude is 22.1 deg at "
+         "2025-06-01 12:00, above the horizon's -0.8 deg\n"},
+        {"white night", requestFor(60.17, 24.94, 10, "Europe/Helsinki", {2025, 6, 20}),
+         "  none this night: the Sun never sinks below --sun-below -12.0 deg (a white night): its "
+         "lowest altitude is -6.4 deg at 2025-06-21 01:22\n"},
+        // Mars 25 degrees south in a Berlin summer night.
+        {"Mars low", requestFor(52.52, 13.405, 34, "Europe/Berlin", {2018, 7, 27}),
+         "  none this night: Mars' highest altitude while the Sun is below -12.0 deg is 12.0 deg at "
+         "2018-07-28 01:16, under --min-altitude 20.0 deg\n"},
+        // Deimos stays 2 to 3 diameters out, but its elongations fall
+        // outside the window.
+        {"Deimos without elongation", requestFor(52.52, 13.405, 34, "Europe/Berlin", {2026, 10, 24}),
+         "  Deimos: no elongation in sight: no greatest elongation falls in the dark window; "
+         "farthest from the limb at 2026-10-25 05:34+01:00 local, 18.2\" (2.9 diameters)\n"},
+        {"no elongation at all", lowLimit,
+         "  Phobos: no elongation in sight: no greatest elongation falls in the dark window; "
+         "farthest from the limb at 2018-07-27 23:55 local, 20.0\" (0.8 diameters)\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = planText(c.request);
+        EXPECT_NE(text.find(c.reason), std::string::npos) << c.name << "\n" << text;
+    }
+}
+
+TEST(NightPlan, JsonSaysWhyAPartIsEmpty) {
+    const auto json = [](const SiteRequest& request) {
+        std::ostringstream out;
+        writeNightPlan(planNight(ephemeris::classicSkyModel(), request, moments::ElongationKind::separation),
+                       request, moments::OutputFormat::json, out);
+        return out.str();
+    };
+    EXPECT_NE(json(requestFor(52.52, 13.405, 34, "Europe/Berlin", {2026, 1, 9}))
+                  .find("\"why_empty\":{\"dark_window\":\"Mars stands 1.0 deg from the Sun (near conjunction)"),
+              std::string::npos);
+    const std::string deimos = json(requestFor(52.52, 13.405, 34, "Europe/Berlin", {2026, 10, 24}));
+    EXPECT_NE(deimos.find("\"why_empty\":{\"dark_window\":null,\"phobos\":null,\"deimos\":\"no greatest "
+                          "elongation falls in the dark window; farthest from the limb at 2026-10-25 05:34+01:00"),
+              std::string::npos)
+        << deimos;
+    EXPECT_NE(json(requestFor(52.52, 13.405, 34, "Europe/Berlin", {2025, 1, 16}))
+                  .find("\"why_empty\":{\"dark_window\":null,\"phobos\":null,\"deimos\":null}}\n"),
+              std::string::npos);
+}
+
+TEST(NightPlan, AShortWindowIsFound) {
+    // Mauna Kea, 2042-09-01: Mars sinks through 20 degrees 78 s after the
+    // Sun passes -12 (Skyfield with DE405, tests/data/site/skyfield-events.txt).
+    const NightPlan plan = planNight(ephemeris::classicSkyModel(),
+        requestFor(19.8207, -155.468, 4205, "Pacific/Honolulu", {2042, 9, 1}), moments::ElongationKind::separation);
+    ASSERT_EQ(plan.windows.size(), 1u);
+    EXPECT_NEAR(plan.windows[0].to - plan.windows[0].from, 78, 10);
 }
 
 // No greatest elongation is eclipsed (at one the moon stands far out to

@@ -35,23 +35,25 @@ TEST(SiteRequest, RefusesBadSitesZonesLimitsAndNights) {
     };
     const Refusal refusals[] = {
         {with([](auto& t) { t.site = "91,0"; }), "--site: latitude 91 is outside -90..90 degrees"},
-        {with([](auto& t) { t.site = "52.5"; }), "--site: '52.5' is not a site: give LAT,LON or LAT,LON,HEIGHT, as 52.52,13.40,34"},
-        {with([](auto& t) { t.site = "52.5,13.4,x"; }), "--site: '52.5,13.4,x' is not a site: LAT, LON and HEIGHT are decimal numbers, as 52.52,13.40,34"},
+        {with([](auto& t) { t.site = "52.5"; }), "--site: '52.5' is not a site: give the latitude and longitude in degrees and the height in metres if you like, as 52.52,13.405,34 or \"52.52N 13.405E 34m\" or \"52\u00b031'N, 13\u00b024'E\""},
+        {with([](auto& t) { t.site = "52.5,13.4,x"; }), "--site: '52.5,13.4,x' is not a site: give the latitude and longitude in degrees and the height in metres if you like, as 52.52,13.405,34 or \"52.52N 13.405E 34m\" or \"52\u00b031'N, 13\u00b024'E\""},
         {with([](auto& t) { t.site = "0,181"; }), "--site: longitude 181 is outside -180..180 degrees"},
         {with([](auto& t) { t.site = "0,0,20000"; }), "--site: height 20000 is outside -500..10000 metres"},
         {with([](auto& t) { t.zone = "Mars/Olympus_Mons"; }), "--zone: unknown time zone 'Mars/Olympus_Mons': give a name such as Europe/Berlin from the system's time zone database, or an offset such as +05:30"},
+        {with([](auto& t) { t.zone = "Europe/Berln"; }), "--zone: unknown time zone 'Europe/Berln': did you mean Europe/Berlin? (a name from the system's time zone database, or an offset such as +05:30)"},
+        {with([](auto& t) { t.zone = "Sydney"; }), "--zone: unknown time zone 'Sydney': did you mean Australia/Sydney? (a name from the system's time zone database, or an offset such as +05:30)"},
         {with([](auto& t) { t.zone = "../../etc/shadow"; }), "--zone: '../../etc/shadow' is not a time zone: give a name such as Europe/Berlin, or an offset such as +05:30"},
         {with([](auto& t) { t.minAltitude = "95"; }), "--min-altitude: '95' is not an altitude of 0 to 90 degrees"},
         {with([](auto& t) { t.minAltitude = "+-20"; }), "--min-altitude: '+-20' is not an altitude of 0 to 90 degrees"},
         {with([](auto& t) { t.minAltitude = "++20"; }), "--min-altitude: '++20' is not an altitude of 0 to 90 degrees"},
         {with([](auto& t) { t.zone = std::string_view(longZone); }), "--zone: '" + std::string(64, 'z') + "...' (5000 characters) is not a time zone: give a name such as Europe/Berlin, or an offset such as +05:30"},
         {with([](auto& t) { t.sunBelow = "-30"; }), "--sun-below: '-30' is not an altitude of -18 to 0 degrees"},
-        {with([](auto& t) { t.night = "2025-01-16T20:00"; }), "--night: '2025-01-16T20:00' is not a date: give YYYY-MM-DD or tonight"},
+        {with([](auto& t) { t.night = "2025-01-16T20:00"; }), "--night: '2025-01-16T20:00' is not a date: give YYYY-MM-DD (the evening's at the site), today, tonight or tomorrow"},
         {with([](auto& t) { t.night = "2025-13-01"; }), "--night: '2025-13-01' has no month 13"},
         {with([](auto& t) { t.night = "2025-02-30"; }), "--night: '2025-02-30' has no day 30 in its month"},
         {[] { SiteOptionTexts t; t.night = "tonight"; return t; }(), "--night needs --site LAT,LON[,HEIGHT]"},
         {with([](auto& t) { t.night = "9999-12-31"; }), "--night: the night of 9999-12-31 reaches outside the years 0 to 9999 (UT)"},
-        {with([](auto& t) { t.night = "0000-01-01"; t.zone = "+14:00"; }), "--night: the night of 0000-01-01 reaches outside the years 0 to 9999 (UT)"},
+        {with([](auto& t) { t.site = "0,-180"; t.night = "9999-12-30"; }), "--night: the night of 9999-12-30 reaches outside the years 0 to 9999 (UT)"},
         {[] { SiteOptionTexts t; t.all = true; return t; }(), "--all needs --site LAT,LON[,HEIGHT]"},
     };
     for (const Refusal& refusal : refusals) {
@@ -79,8 +81,19 @@ TEST(SiteRequest, ReadsTheSiteTheZoneAndTheNight) {
     texts.minAltitude = "+20";
     texts.sunBelow = "-6";
     EXPECT_EQ(read(texts).minAltitude, 20);
-    // Noon to noon in AEDT (+11:00).
-    EXPECT_EQ(nightSearchSpan(request).from, double(ut(2025, 1, 16, 1, 0)));
+    // Noon to noon of the site: 151.21 degrees east is 10 h 04 min 50 s
+    // ahead of UT, whatever the zone.
+    EXPECT_EQ(nightSearchSpan(request).from, double(ut(2025, 1, 16, 1, 55) + 10));
+    // The first night of the calendar: at 180 degrees east its noon is
+    // the first second of the year 0.
+    SiteOptionTexts first;
+    first.site = "0,180";
+    first.night = "0000-01-01";
+    EXPECT_EQ(nightSearchSpan(read(first)).from, double(ut(0, 1, 1, 0, 0)));
+    // A zone typed in another case is the database's.
+    SiteOptionTexts lower = texts;
+    lower.zone = "australia/sydney";
+    EXPECT_EQ(read(lower).zone->name(), "Australia/Sydney");
     // Without --zone a site takes the system's zone (here TZ=UTC).
     SiteOptionTexts bare;
     bare.site = "52.52,13.40";
@@ -98,6 +111,53 @@ TEST(SiteRequest, TonightIsTheNightInProgressOrTheComingOne) {
     EXPECT_EQ(read(texts, ut(2025, 1, 17, 8, 0)).night->day, 17);
     // 21:00 local: this evening's.
     EXPECT_EQ(read(texts, ut(2025, 1, 17, 20, 0)).night->day, 17);
+}
+
+TEST(SiteRequest, TodayAndTomorrowAreTheSitesDates) {
+    SiteOptionTexts texts;
+    texts.site = "-33.87,151.21";  // 10 h 05 min ahead of UT by the Sun
+    texts.zone = "UTC";
+    texts.night = "today";
+    // 2025-01-16T20:00 UT is already the 17th in Sydney.
+    EXPECT_EQ(read(texts, ut(2025, 1, 16, 20, 0)).night->day, 17);
+    texts.night = "tomorrow";
+    EXPECT_EQ(read(texts, ut(2025, 1, 16, 20, 0)).night->day, 18);
+    // At 06:00 Sydney (19:55 UT) the night of the 16th is ending: tonight
+    // is still that one, today is the 17th's.
+    texts.night = "tonight";
+    EXPECT_EQ(read(texts, ut(2025, 1, 16, 18, 0)).night->day, 16);
+}
+
+TEST(SiteRequest, AZoneFarFromTheSiteIsNamed) {
+    struct Case {
+        const char* name;
+        const char* site;
+        const char* tz;
+        bool noted;
+    };
+    const Case cases[] = {
+        {"Sydney on a UTC machine", "-33.87,151.21", "UTC", true},
+        {"Berlin on a UTC machine: 54 min", "52.52,13.405", "UTC", false},
+        {"Madrid in CET: 2 h 45 min in winter", "40.4,-3.7", "Europe/Madrid", false},
+        {"Honolulu on a Berlin machine", "21.3,-157.86", "Europe/Berlin", true},
+    };
+    for (const Case& c : cases) {
+        SiteOptionTexts texts;
+        texts.site = c.site;
+        texts.night = "2025-01-16";
+        const SiteRequestReading reading = readSiteRequest(texts, SiteContext{c.tz, 0});
+        ASSERT_TRUE(reading.request) << c.name;
+        EXPECT_EQ(reading.request->offsetsShown, c.noted) << c.name;
+        EXPECT_EQ(reading.request->zoneNote.empty(), !c.noted) << c.name;
+    }
+    SiteOptionTexts sydney;
+    sydney.site = "-33.87,151.21";
+    EXPECT_EQ(read(sydney).zoneNote,
+              "the system's time zone UTC (+00:00) is 10 h 05 min from the site's mean solar time "
+              "(+10:05): every local time carries its offset; --zone chooses the zone");
+    // A zone given is never questioned.
+    sydney.zone = "UTC";
+    EXPECT_TRUE(read(sydney).zoneNote.empty());
 }
 
 TEST(SiteRequest, RangesInTheZone) {

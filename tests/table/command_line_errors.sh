@@ -54,7 +54,7 @@ refuses "--from: '2026-03-29T02:30' does not exist in Europe/Berlin: the clocks 
 refuses "the offset '+25:00' is not Z or +HH:MM" --from 2025-01-16T21:30+25:00 --to "$to"
 refuses "--night needs --site" --night tonight
 refuses "--night: the night of 9999-12-31 reaches outside the years 0 to 9999" --site "$site" --night 9999-12-31
-refuses "--night: 'yesterday' is not a date" --site "$site" --night yesterday
+refuses "--night: 'yesterday' is not a date: give YYYY-MM-DD (the evening's at the site), today, tonight or tomorrow" --site "$site" --night yesterday
 refuses "--night: '2025-02-29' has no day 29 in its month" --site "$site" --night 2025-02-29
 refuses "--to 2025-01-16 is before --from 2025-01-17" --zone Europe/Berlin --from 2025-01-17 --to 2025-01-16
 refuses "--to 2025-01-16 is before --from 2025-01-17" --from 2025-01-17 --to 2025-01-16
@@ -64,6 +64,14 @@ refuses "--night plans the night from sunset to sunrise itself" --site "$site" -
 refuses "--min-altitude: '100' is not an altitude of 0 to 90 degrees" --site "$site" --night tonight --min-altitude 100
 refuses "--sun-below: '5' is not an altitude of -18 to 0 degrees" --site "$site" --night tonight --sun-below 5
 refuses "--all lists every elongation" --site "$site" --from "$from" --to "$to" --all
+refuses "--nights needs --site" --nights 2025-01-01..2025-01-10
+refuses "--nights plans each night itself; leave out --from, --to, --elongations and --step" --site "$site" --nights 2025-01-01..2025-01-10 --from "$from"
+refuses "--best ranks the nights of --nights FROM..TO; give --nights" --site "$site" --night 2025-01-16 --best 3
+refuses "--finder needs --site" --finder best
+refuses "--finder draws an svg chart; leave out --format or give --format svg" --site "$site" --finder best --format csv
+refuses "--finder draws one moment; leave out --from, --to, --elongations and --step" --site "$site" --finder 2025-01-16T22:00 --from "$from"
+refuses "--finder: '2025-01-16' is a day, not a moment" --site "$site" --finder 2025-01-16
+refuses "--orientation sets the finder chart; it goes with --finder MOMENT|best" --site "$site" --night 2025-01-16 --orientation erect
 # Requests too large to be meant are refused before anything is computed,
 # saying how large they would have been and how to ask for less.
 refuses "would give 105,190,561 rows, more than the 10,000,000 a table may have; ask for a shorter range or a longer step (--step 11m or more for this range)" \

@@ -27,6 +27,18 @@ TEST(TableCommandLine, ReadsARequest) {
     EXPECT_TRUE(momentsNeedSeconds(line.request));
 }
 
+TEST(TableCommandLine, ASiteTypedWithSpacesAndNoQuotes) {
+    // The shell splits "--site 52.52, 13.405 34m" into three arguments.
+    const CommandLine line = read({"--site", "52.52,", "13.405", "34m", "--zone", "UTC", "--night",
+                                   "2025-01-16"});
+    ASSERT_EQ(line.action, CommandLine::Action::run) << line.problem;
+    EXPECT_DOUBLE_EQ(line.request.site.site->longitude, 13.405);
+    EXPECT_DOUBLE_EQ(line.request.site.site->height, 34);
+    // What follows an option's value is still refused.
+    EXPECT_EQ(read({"--zone", "UTC", "52.52", "--from", "2025-01-16"}).problem,
+              "unexpected argument '52.52'");
+}
+
 TEST(TableCommandLine, ReadsFromAndToByOneReaderWithOrWithoutAZone) {
     // The same moments in UT and in a zone of offset 0, lower-case t and z
     // as well; a date alone stands for its whole day.

@@ -85,4 +85,15 @@ grep -qx "vantrill-table: 100% (2025-03-31)" "$scratch/shown" || fail "the site 
 [ ! -s "$scratch/err" ] || fail "progress into a file: $(head -c 200 "$scratch/err")"
 [ "$(wc -l <"$scratch/table")" -gt 2000 ] || fail "a year's elongations"
 
+# A computer's zone far from the site's mean solar time is named in one line
+# of standard error, and the night is the site's all the same.
+TZ=UTC "$program" --site -33.87,151.21,50 --night 2027-02-19 >"$scratch/utc" 2>"$scratch/err"
+[ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "the zone's note: $(cat "$scratch/err")"
+grep -qF "vantrill-table: the system's time zone UTC (+00:00) is 10 h 05 min from the site's mean solar time (+10:05)" \
+    "$scratch/err" || fail "the zone's note: $(cat "$scratch/err")"
+grep -qF "  2027-02-19 10:47+00:00 to 2027-02-19 17:44+00:00 local" "$scratch/utc" ||
+    fail "the Sydney night on a UTC machine: $(grep -A1 "Dark window" "$scratch/utc")"
+TZ=UTC "$program" --site -33.87,151.21,50 --zone Australia/Sydney --night 2027-02-19 2>"$scratch/err" >/dev/null
+[ ! -s "$scratch/err" ] || fail "a zone given is questioned: $(cat "$scratch/err")"
+
 end_checks "output and progress"

@@ -383,5 +383,55 @@ TEST_F(TableOutputTest, AMonthsChartIsOnePanelADayAndOpensAtAReasonableSize) {
     EXPECT_LE(phobos.paths.size(), 2u * 28u);
 }
 
+// The boxes of the chart's elongation labels ("HH:MM"): DejaVu Sans'
+// advances (a digit 0.636 em, a colon 0.337 em), the em high around the
+// baseline.
+struct LabelBox {
+    double left, top, right, bottom;
+    std::string text;
+};
+
+std::vector<LabelBox> labelBoxesOf(const std::string& svg) {
+    std::vector<LabelBox> boxes;
+    const std::string start = "<text class=\"";
+    for (std::size_t at = svg.find(start); at != std::string::npos; at = svg.find(start, at + 1)) {
+        const std::size_t classEnd = svg.find('"', at + start.size());
+        const std::string style = svg.substr(at + start.size(), classEnd - at - start.size());
+        if (style.find("-label") == std::string::npos) {
+            continue;
+        }
+        const double fontSize = style.find("small") != std::string::npos ? 9 : 12;
+        const double x = std::stod(svg.substr(svg.find("x=\"", at) + 3));
+        const double y = std::stod(svg.substr(svg.find("y=\"", at) + 3));
+        const bool end = svg.find("text-anchor=\"end\"", at) < svg.find('>', at);
+        const std::size_t textStart = svg.find('>', at) + 1;
+        const std::string text = svg.substr(textStart, svg.find('<', textStart) - textStart);
+        const double width = (4 * 0.636 + 0.337) * fontSize;
+        const double left = end ? x - width : x;
+        boxes.push_back({left, y - 0.75 * fontSize, left + width, y + 0.2 * fontSize, text});
+    }
+    return boxes;
+}
+
+TEST_F(TableOutputTest, NoTwoElongationLabelsOverprint) {
+    // The month of 2003's opposition, where Phobos' and Deimos' labels met
+    // six times, and a two-day column.
+    for (const auto& [from, to] : {std::pair{"2003-08-27T00:00", "2003-09-27T00:00"},
+                                   std::pair{"2003-08-27T00:00", "2003-08-29T00:00"}}) {
+        const std::vector<LabelBox> boxes =
+            labelBoxesOf(write(request(from, to, 600, moments::OutputFormat::svg)));
+        ASSERT_GT(boxes.size(), 10u) << from << " to " << to;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const LabelBox& a = boxes[i];
+                const LabelBox& b = boxes[j];
+                const bool overlap = a.left < b.right && b.left < a.right && a.top < b.bottom &&
+                                     b.top < a.bottom;
+                EXPECT_FALSE(overlap) << from << ": " << a.text << " and " << b.text;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantrill::table
