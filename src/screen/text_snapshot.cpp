@@ -1,7 +1,7 @@
 #include "screen/text_snapshot.hpp"
 
 #include "screen/code_page_437.hpp"
-#include "screen/utf8_codec.hpp"
+#include "text/utf8_scan.hpp"
 
 namespace vantrill::screen {
 
@@ -9,7 +9,7 @@ std::string textSnapshot(const Screen& screen) {
     std::string text;
     for (int row = 1; row <= TextGridSize::rows; ++row) {
         for (int column = 1; column <= TextGridSize::columns; ++column) {
-            appendUtf8(unicodeFromCodePage437(screen.cell(row, column).character), text);
+            text::appendUtf8(text, unicodeFromCodePage437(screen.cell(row, column).character));
         }
         text += '\n';
     }

@@ -63,24 +63,4 @@ std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& index) {
     return codePoint;
 }
 
-void appendUtf8(char32_t codePoint, std::string& out) {
-    assert(codePoint <= Utf8Limits::lastCodePoint &&
-           (codePoint < Utf8Limits::firstSurrogate || codePoint > Utf8Limits::lastSurrogate));
-    if (codePoint <= Utf8Limits::lastOneByte) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint <= Utf8Limits::lastTwoBytes) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint <= Utf8Limits::lastThreeBytes) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
-
 }  // namespace vantrill::screen

@@ -1,4 +1,4 @@
-// Decoding and encoding UTF-8, for typed text, scripts and text snapshots.
+// Decoding UTF-8, for typed text and scripts (text/utf8_scan encodes it).
 #pragma once
 
 #include <cstddef>
@@ -13,8 +13,5 @@ namespace vantrill::screen {
 // there are not a well-formed UTF-8 character (a stray continuation byte, a
 // truncated or overlong sequence, a surrogate, or a value above U+10FFFF).
 std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& index);
-
-// Appends the UTF-8 form of a code point (at most U+10FFFF, no surrogate).
-void appendUtf8(char32_t codePoint, std::string& out);
 
 }  // namespace vantrill::screen
