@@ -6,6 +6,7 @@
 
 #include "moments/output_format.hpp"
 #include "night/calendar_output.hpp"
+#include "night/night_texts.hpp"
 #include "site/moment_text.hpp"
 #include "text/fixed_decimal.hpp"
 #include "text/xml_text.hpp"
@@ -41,12 +42,6 @@ constexpr const char* calendarStyle =
     ".phobos{fill:#d9480f;stroke:#fff;stroke-width:0.8}.deimos{fill:#1864ab;stroke:#fff;stroke-width:0.8}";
 
 std::string number(double value) { return fixedDecimal(value, 1); }
-
-std::string dateText(const timekeeping::CivilTime& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return text;
-}
 
 // The UT of the local noon (request.zone) on the evening of `date`, where
 // the row's time axis starts.

@@ -6,6 +6,7 @@
 
 #include "moments/output_format.hpp"
 #include "moments/ut_moment.hpp"
+#include "night/night_texts.hpp"
 #include "site/moment_text.hpp"
 #include "text/fixed_decimal.hpp"
 #include "text/json_text.hpp"
@@ -17,18 +18,6 @@ namespace {
 using text::fixedDecimal;
 using text::jsonString;
 using timekeeping::CivilLimits;
-
-std::string dateText(const timekeeping::CivilTime& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return text;
-}
-
-std::string siteText(const site::Site& s) {
-    return fixedDecimal(std::fabs(s.latitude), 4) + (s.latitude < 0 ? " S, " : " N, ") +
-           fixedDecimal(std::fabs(s.longitude), 4) + (s.longitude < 0 ? " W, " : " E, ") +
-           fixedDecimal(s.height, 0) + " m";
-}
 
 // "11 h 54" of a length in seconds, to the minute.
 std::string hoursText(double seconds) {

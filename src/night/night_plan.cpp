@@ -6,6 +6,7 @@
 
 #include "ephemeris/body_constants.hpp"
 #include "moments/figure_texts.hpp"
+#include "night/night_texts.hpp"
 #include "night/site_columns.hpp"
 #include "site/moment_text.hpp"
 #include "site/night.hpp"
@@ -69,18 +70,6 @@ std::string secondsUtText(std::int64_t ut) {
 std::string durationText(double seconds) {
     const auto minutes = std::llround(seconds / double(CivilLimits::secondsPerMinute));
     return std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
-}
-
-std::string dateText(const timekeeping::CivilTime& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return text;
-}
-
-std::string siteText(const site::Site& s) {
-    return fixedDecimal(std::fabs(s.latitude), 4) + (s.latitude < 0 ? " S, " : " N, ") +
-           fixedDecimal(std::fabs(s.longitude), 4) + (s.longitude < 0 ? " W, " : " E, ") +
-           fixedDecimal(s.height, 0) + " m";
 }
 
 struct ElongationTexts {
