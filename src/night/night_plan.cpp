@@ -11,6 +11,7 @@
 #include "site/moment_text.hpp"
 #include "site/night.hpp"
 #include "site/site_sky.hpp"
+#include "text/csv_text.hpp"
 #include "text/fixed_decimal.hpp"
 #include "text/json_text.hpp"
 
@@ -166,12 +167,12 @@ void writeCsv(const NightPlan& plan, const SiteRequest& request, std::ostream& o
     const site::TimeZone& zone = *request.zone;
     out << "item,moon,local,ut,side,position_angle_deg,separation_arcsec,limb_distance_diam,"
            "limb_distance_arcsec,mars_altitude_deg,mars_azimuth_deg,sun_altitude_deg,state,best,"
-           "model\n";
+           "model,reason\n";
     const std::string model(plan.model->name());
     const auto moment = [&](const std::string& item, double utSeconds) {
         const std::int64_t ut = nearestSecond(utSeconds);
-        out << item << ",," << secondsLocalText(ut, zone) << "," << secondsUtText(ut) << ",,,,,,,,,,"
-            << model << "\n";
+        out << item << ",," << secondsLocalText(ut, zone) << "," << secondsUtText(ut)
+            << ",,,,,,,,,,," << model << ",\n";
     };
     for (const site::SkyEvent& event : plan.events) {
         moment(std::string(site::skyEventKey(event.kind)), event.utSeconds);
@@ -187,7 +188,23 @@ void writeCsv(const NightPlan& plan, const SiteRequest& request, std::ostream& o
             << "," << t.positionAngle << "," << t.separation << "," << t.limbDiameters << ","
             << t.limbArcseconds << "," << t.marsAltitude << "," << t.marsAzimuth << ","
             << t.sunAltitude << "," << t.state << "," << (best ? "best" : "") << "," << model
+            << ",\n";
+    }
+    // Why a part is empty, as the text says it: a why_empty line for the
+    // dark window (no moon) or for a moon without a best moment.
+    const TextClock clock{zone, 0, true};
+    const auto localOf = [&clock](std::int64_t ut) { return clock.local(ut); };
+    const auto why = [&](std::string_view moon, const std::string& reason) {
+        out << "why_empty," << moon << ",,,,,,,,,,,,," << model << "," << text::csvField(reason)
             << "\n";
+    };
+    if (plan.windows.empty()) {
+        why("", noWindowReason(plan.why, request, plan.night.has_value(), localOf));
+    }
+    for (const moments::Moon moon : {moments::Moon::phobos, moments::Moon::deimos}) {
+        if (!plan.windows.empty() && !plan.best[static_cast<std::size_t>(moon)]) {
+            why(moments::moonName(moon), noBestReason(plan.why, moon, localOf));
+        }
     }
 }
 

@@ -59,8 +59,8 @@ TEST(ModelChoice, TheNightPlanTakesThePreciseSkyUnlessTheClassicIsAskedFor) {
     EXPECT_NE(classic.find("\nSky model: classic ("), std::string::npos) << classic;
     EXPECT_NE(run(with(night, {"--format", "json"})).find("\"model\":\"precise\""), std::string::npos);
     const std::string csv = run(with(night, {"--format", "csv", "--model", "classic"}));
-    EXPECT_NE(csv.find(",best,model\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find(",classic\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",best,model,reason\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",classic,\n"), std::string::npos) << csv;
     EXPECT_NE(run(with(night, {"--format", "svg"})).find("(CET), precise sky</text>"),
               std::string::npos);
 }
