@@ -109,7 +109,7 @@ const vantrillPlanner = (() => {
       button.addEventListener("click", () => {
         // In the sky model the plan was made with, where the moon stands at
         // its elongation.
-        location.assign(`${location.pathname}?clock=${moment.ut}:00&model=${encodeURIComponent(plan.model)}`);
+        location.assign(`${location.pathname}?clock=${moment.ut}&model=${encodeURIComponent(plan.model)}`);
       });
       best.appendChild(button);
     }

@@ -416,7 +416,7 @@ async function plannerChecks(work) {
     const json = JSON.parse(tableOutput(["--site", "22.5726,88.3639,9", "--zone", zone, "--night", "2025-02-10",
                                          "--format", "json"]));
     const best = json.best.phobos;
-    if (opened.search !== `?clock=${best.ut}:00&model=${json.model}` || !opened.telescope) {
+    if (opened.search !== `?clock=${best.ut}&model=${json.model}` || !opened.telescope) {
       problems.push(`planner: the best moment's button opened ${JSON.stringify(opened)}, not the telescope at ${best.ut}`);
     }
   } finally {
@@ -501,9 +501,11 @@ async function offlineChecks(work) {
     await page.waitForFunction(() => typeof vantrillPage !== "undefined");
     await settle(page, 0);
     await page.evaluate(() => navigator.serviceWorker.ready);
-    const manifest = await page.evaluate(async () => (await fetch("manifest.webmanifest")).json());
-    if (!manifest.icons.some((icon) => icon.sizes === "256x256") || manifest.display !== "standalone") {
-      problems.push("offline: the manifest does not make the page installable");
+    // Chromium's own judgement of the manifest, icons and service worker.
+    const devtools = await page.target().createCDPSession();
+    const { installabilityErrors } = await devtools.send("Page.getInstallabilityErrors");
+    if (installabilityErrors.length > 0) {
+      problems.push(`offline: the page is not installable: ${JSON.stringify(installabilityErrors)}`);
     }
     await page.setOfflineMode(true);
     await page.goto(`${process.env.PAGE_URL}?site=52.52,13.405,34&zone=Europe/Berlin&night=2025-01-16`);
