@@ -25,30 +25,39 @@ Vector3 apparentOfDate(const Vector3& p, const PreciseGeometry& g, const Vector3
 
 }  // namespace
 
+MarsSystem computeMarsSystem(double jdUt, double deltaT) {
+    MarsSystem system;
+    system.tt1 = ERFA_DJM0;
+    system.tt2 = (jdUt - ERFA_DJM0) + deltaT / ERFA_DAYSEC;
+    system.place = computeEarthAndMars(system.tt1, system.tt2);
+    system.emitted = system.tt2 - system.place.lightTime;
+    for (const MartianMoon moon : {MartianMoon::phobos, MartianMoon::deimos}) {
+        system.moonOffset[indexOf(moon)] = martianMoonPosition(moon, system.tt1 + system.emitted);
+    }
+    return system;
+}
+
 PreciseGeometry computePreciseGeometry(double jdUt, double deltaT) {
     PreciseGeometry g;
-    g.tt1 = ERFA_DJM0;
-    g.tt2 = (jdUt - ERFA_DJM0) + deltaT / ERFA_DAYSEC;
-    g.place = computeEarthAndMars(g.tt1, g.tt2);
-    const double emitted = g.tt2 - g.place.lightTime;
-    g.rotation = computeMarsRotation(g.tt1, emitted);
+    g.system = computeMarsSystem(jdUt, deltaT);
+    const MarsSystem& s = g.system;
+    g.rotation = computeMarsRotation(s.tt1, s.emitted);
     double r[3][3];
-    eraPnm00b(g.tt1, g.tt2, r);
+    eraPnm00b(s.tt1, s.tt2, r);
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             g.toDate[i][j] = r[i][j];
         }
     }
-    g.obliquity = eraObl06(g.tt1, g.tt2);
+    g.obliquity = eraObl06(s.tt1, s.tt2);
 
-    const Vector3 velocity = daysPerAuOfLight * g.place.earthVelocity;
+    const Vector3 velocity = daysPerAuOfLight * s.place.earthVelocity;
     const double bm1 = std::sqrt(1 - dot(velocity, velocity));
-    const double sunDistance = norm(g.place.earth);
-    g.marsOfDate = apparentOfDate(g.place.astrometric, g, velocity, sunDistance, bm1);
+    const double sunDistance = norm(s.place.earth);
+    g.marsOfDate = apparentOfDate(s.place.astrometric, g, velocity, sunDistance, bm1);
     for (const MartianMoon moon : {MartianMoon::phobos, MartianMoon::deimos}) {
         const std::size_t i = indexOf(moon);
-        g.moonOffset[i] = martianMoonPosition(moon, g.tt1 + emitted);
-        const Vector3 geocentric = g.place.astrometric + (1 / kmPerAu) * g.moonOffset[i];
+        const Vector3 geocentric = s.place.astrometric + (1 / kmPerAu) * s.moonOffset[i];
         g.moonOfDate[i] = apparentOfDate(geocentric, g, velocity, sunDistance, bm1);
     }
     return g;

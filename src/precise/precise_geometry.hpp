@@ -12,19 +12,32 @@
 
 namespace vantrill::precise {
 
+// Mars and its moons in space at one moment: all that the moons' states
+// need, before any apparent place.
+struct MarsSystem {
+    double tt1 = 0, tt2 = 0;            // TT Julian date, two parts
+    EarthAndMars place;                 // ICRF, light-time corrected
+    double emitted = 0;                 // tt2 - light time: the instant light left Mars
+    std::array<Vector3, 2> moonOffset;  // Phobos, Deimos from Mars' centre, ICRF, km
+};
+
 // The geometry of one moment. Directions "of date" are apparent: light
 // time, annual aberration, and the bias, precession and nutation of the
 // true equator and equinox of date.
 struct PreciseGeometry {
-    double tt1 = 0, tt2 = 0;            // TT Julian date, two parts
-    EarthAndMars place;                 // ICRF, light-time corrected
+    MarsSystem system;
     MarsRotation rotation;              // at the instant light left Mars
     Matrix3 toDate{};                   // ICRF to the true equator and equinox of date
     double obliquity = 0;               // mean obliquity of date, radians
     Vector3 marsOfDate;                 // apparent unit vector of Mars
-    std::array<Vector3, 2> moonOffset;  // Phobos, Deimos from Mars' centre, ICRF, km
     std::array<Vector3, 2> moonOfDate;  // apparent unit vectors of the moons
 };
+
+// The system at the UT Julian date jdUt, with TT = UT + deltaT seconds:
+// the Earth and Mars (computeEarthAndMars) and the moons at the instant
+// light left Mars' centre (their own light times differ by under 0.08 s, a
+// few hundred metres).
+MarsSystem computeMarsSystem(double jdUt, double deltaT);
 
 // The geometry at the UT Julian date jdUt, with TT = UT + deltaT seconds
 // (the precise model gives the site's deltaT: leap seconds, else Espenak
@@ -33,8 +46,7 @@ struct PreciseGeometry {
 //     Sun's distance; the Sun's deflection of light is left out (under
 //     0.01" more than 10 degrees from the Sun, and common to Mars and its
 //     moons).
-//  2. The moons are placed at the instant light left Mars' centre: their
-//     own light times differ by under 0.08 s, a few hundred metres.
+//  2. The system is computeMarsSystem's.
 //  3. ICRF to date by eraPnm00b (IAU 2000B nutation: 1 mas).
 PreciseGeometry computePreciseGeometry(double jdUt, double deltaT);
 

@@ -64,7 +64,7 @@ double positionAngleOf(const Vector3& v, const SkyAxes& axes) {
 }
 
 ephemeris::SunPosition sunOf(const PreciseGeometry& g) {
-    const Vector3 sun = -1.0 * g.place.earth;
+    const Vector3 sun = -1.0 * g.system.place.earth;
     const Spherical place = sphericalOf(eclipticOf(g.toDate * sun, g.obliquity));
     ephemeris::SunPosition position;
     position.trueLongitude = place.longitude * ERFA_DR2D;
@@ -75,15 +75,15 @@ ephemeris::SunPosition sunOf(const PreciseGeometry& g) {
 
 ephemeris::MarsEphemeris marsOf(const PreciseGeometry& g) {
     ephemeris::MarsEphemeris mars;
-    const Spherical heliocentric = sphericalOf(eclipticOf(g.toDate * g.place.mars, g.obliquity));
+    const Spherical heliocentric = sphericalOf(eclipticOf(g.toDate * g.system.place.mars, g.obliquity));
     const Spherical geocentric = sphericalOf(eclipticOf(g.marsOfDate, g.obliquity));
     const Spherical equatorial = sphericalOf(g.marsOfDate);
-    mars.radiusVector = toSingle(norm(g.place.mars));
+    mars.radiusVector = toSingle(norm(g.system.place.mars));
     mars.heliocentricLongitude = toSingle(heliocentric.longitude);
     mars.heliocentricLatitude = toSingle(heliocentric.latitude);
     mars.geocentricLongitude = toSingle(geocentric.longitude);
     mars.geocentricLatitude = toSingle(geocentric.latitude);
-    mars.distance = toSingle(norm(g.place.astrometric));
+    mars.distance = toSingle(norm(g.system.place.astrometric));
     mars.rightAscension = toSingle(equatorial.longitude);
     mars.declination = toSingle(equatorial.latitude);
     return mars;
@@ -105,7 +105,7 @@ void writePoleLine(double subEarthLatitude, double positionAngle, double distanc
 
 ephemeris::MarsOrientation orientationOf(const PreciseGeometry& g) {
     const MarsRotation& rotation = g.rotation;
-    const Vector3 toEarth = unit(-1.0 * g.place.astrometric);
+    const Vector3 toEarth = unit(-1.0 * g.system.place.astrometric);
     const double subEarthLatitude = std::asin(dot(toEarth, rotation.pole));
     // K: from the node of Mars' equator on the ICRF equator, eastwards
     // along that equator, to the meridian through the sub-Earth point.
@@ -123,15 +123,15 @@ ephemeris::MarsOrientation orientationOf(const PreciseGeometry& g) {
     orientation.subEarthLatitude = toSingle(subEarthLatitude);
     orientation.subEarthLongitude = toSingle(reduced(rotation.primeMeridian - k, 360));
     orientation.polePositionAngle = toSingle(positionAngle * ERFA_DR2D);
-    writePoleLine(subEarthLatitude, positionAngle, norm(g.place.astrometric),
+    writePoleLine(subEarthLatitude, positionAngle, norm(g.system.place.astrometric),
                   std::asin(g.marsOfDate.z), orientation);
     return orientation;
 }
 
 // The phase angle Sun-Mars-Earth, degrees.
 double phaseAngleOf(const PreciseGeometry& g) {
-    const Vector3 toSun = unit(-1.0 * g.place.mars);
-    const Vector3 toEarth = unit(-1.0 * g.place.astrometric);
+    const Vector3 toSun = unit(-1.0 * g.system.place.mars);
+    const Vector3 toEarth = unit(-1.0 * g.system.place.astrometric);
     return std::atan2(norm(cross(toSun, toEarth)), dot(toSun, toEarth)) * ERFA_DR2D;
 }
 
@@ -142,24 +142,25 @@ ephemeris::MoonPosition moonOf(const PreciseGeometry& g, MartianMoon moon,
     const SkyAxes axes = skyAxesAt(g.marsOfDate);
     const double east = dot(n, axes.east);
     const double north = dot(n, axes.north);
-    const Vector3 offset = (1 / kmPerAu) * g.moonOffset[i];
+    const Vector3 offset = (1 / kmPerAu) * g.system.moonOffset[i];
     ephemeris::MoonPosition position;
     position.positionAngle = toSingle(positionAngleOf(n, axes));
     position.separation =
         toSingle(std::atan2(std::hypot(east, north), dot(n, g.marsOfDate)) * ERFA_DR2AS);
-    position.magnitude = toSingle(moonMagnitude(photometry, norm(g.place.mars + offset),
-                                                norm(g.place.astrometric + offset), phaseAngleOf(g)));
+    position.magnitude = toSingle(moonMagnitude(photometry, norm(g.system.place.mars + offset),
+                                                norm(g.system.place.astrometric + offset),
+                                                phaseAngleOf(g)));
     return position;
 }
 
-ephemeris::MoonState moonStateOf(const PreciseGeometry& g, MartianMoon moon) {
-    const Vector3& offset = g.moonOffset[indexOf(moon)];
+ephemeris::MoonState moonStateOf(const MarsSystem& s, MartianMoon moon) {
+    const Vector3& offset = s.moonOffset[indexOf(moon)];
     const double squared = dot(offset, offset);
-    const double depth = dot(offset, unit(g.place.astrometric));
+    const double depth = dot(offset, unit(s.place.astrometric));
     const bool onDisc = squared - depth * depth < BodyRadii::marsEquatorial * BodyRadii::marsEquatorial;
-    const double shadowDepth = dot(offset, unit(g.place.mars));
+    const double shadowDepth = dot(offset, unit(s.place.mars));
     const double shadowOffset = std::sqrt(std::fmax(squared - shadowDepth * shadowDepth, 0.0));
-    const double sunDistance = norm(g.place.mars) * kmPerAu;
+    const double sunDistance = norm(s.place.mars) * kmPerAu;
     const double umbraRadius =
         BodyRadii::marsEquatorial -
         shadowDepth * (BodyRadii::sun - BodyRadii::marsEquatorial) / sunDistance;
@@ -171,6 +172,8 @@ ephemeris::MoonState moonStateOf(const PreciseGeometry& g, MartianMoon moon) {
 }
 
 PreciseGeometry geometryAt(double jdUt) { return computePreciseGeometry(jdUt, site::deltaT(jdUt)); }
+
+MarsSystem systemAt(double jdUt) { return computeMarsSystem(jdUt, site::deltaT(jdUt)); }
 
 class PreciseSkyModel final : public ephemeris::SkyModel {
 public:
@@ -187,7 +190,7 @@ public:
     }
 
     ephemeris::MoonStates computeMoonStates(const ephemeris::Sky& sky) const override {
-        return moonStatesOf(geometryAt(sky.arguments.julianDate));
+        return moonStatesOf(systemAt(sky.arguments.julianDate));
     }
 };
 
@@ -204,12 +207,12 @@ ephemeris::Sky skyOf(const PreciseGeometry& geometry, const timekeeping::TimeArg
     return sky;
 }
 
-ephemeris::MoonStates moonStatesOf(const PreciseGeometry& geometry) {
-    return {moonStateOf(geometry, MartianMoon::phobos), moonStateOf(geometry, MartianMoon::deimos)};
+ephemeris::MoonStates moonStatesOf(const MarsSystem& system) {
+    return {moonStateOf(system, MartianMoon::phobos), moonStateOf(system, MartianMoon::deimos)};
 }
 
 bool planetaryTheoryHoldsAt(double jdUt) {
-    return geometryAt(jdUt).place.range == TheoryRange::within;
+    return systemAt(jdUt).place.range == TheoryRange::within;
 }
 
 const ephemeris::SkyModel& preciseSkyModel() {

@@ -23,12 +23,12 @@ namespace vantrill::precise {
 // (mean anomalies, the Kepler solution, the orbit elements) stay zero.
 ephemeris::Sky skyOf(const PreciseGeometry& geometry, const timekeeping::TimeArguments& arguments);
 
-// The moons' states in the geometry: on the disc when the moon's distance
+// The moons' states in the system: on the disc when the moon's distance
 // from the line of sight through Mars' centre is under Mars' equatorial
 // radius, in transit before it or occulted behind it; eclipsed when on the
 // night side within the umbra, the cone of Mars' shadow narrowing with the
 // Sun's radius over the Sun's distance.
-ephemeris::MoonStates moonStatesOf(const PreciseGeometry& geometry);
+ephemeris::MoonStates moonStatesOf(const MarsSystem& system);
 
 // Whether ERFA's planetary theory holds at the UT Julian date jdUt: whether
 // eraPlan94 answered without its warning (a date outside 1000 to 3000 AD).
@@ -36,7 +36,8 @@ bool planetaryTheoryHoldsAt(double jdUt);
 
 // The model itself: computeSky is skyOf(computePreciseGeometry) at the
 // observation's Julian date with the site's Delta T, computeMoonStates the
-// geometry's states at the Sky's Julian date.
+// states of the system alone (computeMarsSystem: no apparent places) at the
+// Sky's Julian date.
 const ephemeris::SkyModel& preciseSkyModel();
 
 }  // namespace vantrill::precise

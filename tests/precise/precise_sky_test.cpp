@@ -90,7 +90,8 @@ TEST(MarsRotation, GivesTheReferencesPoleAndPrimeMeridian) {
 }
 
 // The entries hold any single: the model still returns a sky, finite over
-// the calendar it knows, without a fault beyond it.
+// the calendar it knows, and beyond it one without figures or states,
+// without a fault (the sanitizers' build runs this too).
 TEST(PreciseSkyModel, TakesAnyMomentTheEntriesHold) {
     const ephemeris::SkyModel& model = preciseSkyModel();
     const struct {
@@ -107,8 +108,12 @@ TEST(PreciseSkyModel, TakesAnyMomentTheEntriesHold) {
             EXPECT_TRUE(std::isfinite(sky.phobos.separation)) << c.year;
             EXPECT_TRUE(std::isfinite(sky.orientation.subEarthLongitude)) << c.year;
             EXPECT_GT(sky.mars.distance, 0.3f) << c.year;
+        } else {
+            // A sky without figures claims no transit, occultation or eclipse.
+            EXPECT_FALSE(std::isfinite(sky.phobos.separation)) << c.year;
+            EXPECT_EQ(states.phobos, ephemeris::MoonState{}) << c.year;
+            EXPECT_EQ(states.deimos, ephemeris::MoonState{}) << c.year;
         }
-        EXPECT_FALSE(states.phobos.transit && states.phobos.occultation) << c.year;
     }
 }
 
