@@ -1,20 +1,18 @@
 // vantrill-table's night plan in a browser page: the table tool's own
 // command line and writers, compiled to WebAssembly beside the program and
 // called by the page's planner (web/planner.js). The time zone database is
-// the page's subset of the system's (web/zone_subset.py), in the module's
-// file system where the tool looks for it, its links made at start.
+// the page's copy of the system's (web/zone_subset.py), which the page
+// writes into the module's file system where the tool looks for it before
+// the first call.
 #include <emscripten.h>
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "site/time_zone.hpp"
 #include "table/command_line.hpp"
 #include "table/write_table.hpp"
 
@@ -24,23 +22,6 @@ struct PlanStatus {
     static constexpr char done = '0';
     static constexpr char refused = '2';
 };
-
-// The database's links (the `links` file's "LINK TARGET" lines) as
-// symbolic links beside the zones, so that a zone read by an older name
-// reads its target's file, as in the system's database.
-void makeZoneLinks(const std::string& folder) {
-    std::ifstream lines(folder + "/links");
-    std::string link;
-    std::string target;
-    while (lines >> link >> target) {
-        const std::filesystem::path linkPath = std::filesystem::path(folder) / link;
-        const std::filesystem::path targetPath = std::filesystem::path(folder) / target;
-        std::error_code error;
-        std::filesystem::create_directories(linkPath.parent_path(), error);
-        std::filesystem::create_symlink(std::filesystem::relative(targetPath, linkPath.parent_path()), linkPath,
-                                        error);
-    }
-}
 
 std::vector<std::string_view> argumentsOf(std::string_view joined) {
     std::vector<std::string_view> arguments;
@@ -85,9 +66,4 @@ char* copied(const std::string& text) {
 // it (the call throws on the page's side), as nothing here could go on.
 extern "C" EMSCRIPTEN_KEEPALIVE char* vantrill_table(const char* arguments, double nowSeconds) {
     return copied(runTable(arguments, nowSeconds));
-}
-
-int main() {
-    makeZoneLinks(vantrill::site::systemZoneinfoFolder);
-    return 0;
 }

@@ -29,9 +29,36 @@ const vantrillPlanner = (() => {
   let chartUrl = null;
   let plansMade = 0;
 
+  // The zone data (web/zone_subset.py: "Z NAME LENGTH" and "L LINK TARGET"
+  // lines, an empty line, then the zones' bytes) written into the planner's
+  // file system where the tool reads the system's, the links as the
+  // database's relative symbolic links.
+  function installZones(planner, bytes) {
+    const folder = "/usr/share/zoneinfo";
+    const end = bytes.findIndex((byte, at) => byte === 10 && bytes[at + 1] === 10);
+    let at = end + 2;
+    for (const line of new TextDecoder().decode(bytes.subarray(0, end)).split("\n")) {
+      const [kind, name, value] = line.split(" ");
+      const path = `${folder}/${name}`;
+      planner.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+      if (kind === "Z") {
+        planner.FS.writeFile(path, bytes.subarray(at, at + Number(value)));
+        at += Number(value);
+      } else {
+        planner.FS.symlink("../".repeat(name.split("/").length - 1) + value, path);
+      }
+    }
+  }
+
+  async function zoneData() {
+    const response = await fetch("vantrill-zones.bin");
+    if (!response.ok) throw new Error("the planner's time zone data could not be loaded");
+    return new Uint8Array(await response.arrayBuffer());
+  }
+
   function loadPlanner() {
     if (module === null) {
-      module = new Promise((resolve, reject) => {
+      const code = new Promise((resolve, reject) => {
         const script = document.createElement("script");
         script.src = "vantrill-planner.js";
         script.onload = () => createVantrillPlanner({
@@ -40,6 +67,10 @@ const vantrillPlanner = (() => {
         }).then(resolve, reject);
         script.onerror = () => reject(new Error("the planner could not be loaded"));
         document.head.appendChild(script);
+      });
+      module = Promise.all([code, zoneData()]).then(([planner, zones]) => {
+        installZones(planner, zones);
+        return planner;
       });
     }
     return module;
