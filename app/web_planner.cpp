@@ -43,7 +43,13 @@ std::string runTable(std::string_view joinedArguments, double nowSeconds) {
         return std::string(1, PlanStatus::refused) + line.problem;
     }
     std::ostringstream out;
-    vantrill::table::writeRequested(line.request, out);
+    if (line.request.finder) {
+        vantrill::table::writeFinder(line.request, out);
+    } else if (line.request.site.night) {
+        vantrill::table::writeNight(line.request, out);
+    } else {
+        return std::string(1, PlanStatus::refused) + "the page plans one night: give --night DATE or --finder";
+    }
     return std::string(1, PlanStatus::done) + out.str();
 }
 

@@ -1,5 +1,5 @@
-// The page's planner: the night plan and the night chart of vantrill-table,
-// computed by the tool's own code compiled to WebAssembly
+// The page's planner: the night plan, the night chart and the finder chart
+// of vantrill-table, computed by the tool's own code compiled to WebAssembly
 // (app/web_planner.cpp, loaded when the planner is first shown), for a site
 // typed as the tool reads it or taken from the browser's location (asked
 // only when the button is pressed), in the browser's time zone unless
@@ -26,7 +26,7 @@ const vantrillPlanner = (() => {
 
   const model = new URLSearchParams(location.search).get("model");  // as the program reads it
   let module = null;     // the planner's WebAssembly, once loaded
-  let chartUrl = null;
+  let chartUrls = [];    // the shown charts' addresses, freed when replaced
   let plansMade = 0;
 
   // The zone data (web/zone_subset.py: "Z NAME LENGTH" and "L LINK TARGET"
@@ -146,13 +146,17 @@ const vantrillPlanner = (() => {
     }
   }
 
-  function showChart(svg) {
-    if (chartUrl !== null) URL.revokeObjectURL(chartUrl);
-    chartUrl = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
-    const image = document.createElement("img");
-    image.src = chartUrl;
-    image.alt = "The night chart: Phobos and Deimos beside Mars through the night, in local time";
-    chart.replaceChildren(image);
+  // The charts, each an svg image: the night chart, then the finder chart
+  // at the night's best moment.
+  function showCharts(charts) {
+    for (const url of chartUrls) URL.revokeObjectURL(url);
+    chartUrls = charts.map(([svg]) => URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" })));
+    chart.replaceChildren(...charts.map(([, alt], k) => {
+      const image = document.createElement("img");
+      image.src = chartUrls[k];
+      image.alt = alt;
+      return image;
+    }));
   }
 
   async function plan() {
@@ -187,8 +191,13 @@ const vantrillPlanner = (() => {
     }
     planText.textContent = text.text;
     showBest(runTable(planner, [...args, "--format", "json"]).text);
-    const svg = runTable(planner, [...args, "--format", "svg"]);
-    if (svg.ok) showChart(svg.text);
+    const charts = [
+      [runTable(planner, [...args, "--format", "svg"]),
+       "The night chart: Phobos and Deimos beside Mars through the night, in local time"],
+      [runTable(planner, [...args, "--finder", "best"]),
+       "The finder chart: Mars and its moons in the eyepiece at the night's best moment"],
+    ];
+    showCharts(charts.filter(([svg]) => svg.ok).map(([svg, alt]) => [svg.text, alt]));
     // Commas and slashes kept as typed, for an address that reads as the plan.
     const part = (text) => encodeURIComponent(text).replace(/%2C/g, ",").replace(/%2F/g, "/");
     history.replaceState(null, "", `${location.pathname}?site=${part(wanted.site)}&zone=${part(wanted.zone)}` +

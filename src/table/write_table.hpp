@@ -8,7 +8,6 @@
 
 namespace vantrill::table {
 
-
 // Told, in time order, each moment that the output has been computed for;
 // may be empty.
 using ProgressReport = std::function<void(moments::UtMoment)>;
@@ -21,6 +20,13 @@ void writeRows(const TableRequest& request, std::ostream& out, const ProgressRep
 // request.to, in request.format (text, csv or json).
 void writeElongations(const TableRequest& request, std::ostream& out,
                       const ProgressReport& reached = {});
+
+// The night plan of request.site.night in request.format (text, csv, json
+// or its svg chart).
+void writeNight(const TableRequest& request, std::ostream& out);
+
+// The finder chart of request.finder.
+void writeFinder(const TableRequest& request, std::ostream& out);
 
 // Whichever of the rows, the elongations and the chart the request asks for.
 // A stream whose exceptions mask holds badbit stops it at the first write

@@ -360,15 +360,23 @@ async function plannerChecks(work) {
       if (address !== `?site=${plan.site}&zone=${plan.zone}&night=${night}`) {
         problems.push(`planner ${plan.name}: the address carries ${address}`);
       }
-      // A chart, and a button for each moon that has a best moment.
-      const chart = await page.evaluate(() => document.querySelector("#plan-chart img") !== null);
+      // The night chart and the finder chart at the night's best moment,
+      // each as vantrill-table draws it, and a button for each moon that
+      // has a best moment.
+      await page.waitForFunction(() => document.querySelectorAll("#plan-chart img").length === 2,
+                                 { timeout: settleTimeoutPlans });
+      const charts = await page.$$eval("#plan-chart img", (images) =>
+        Promise.all(images.map(async (image) => (await fetch(image.src)).text())));
+      const chartArgs = [["--format", "svg"], ["--finder", "best"]];
+      const chart = chartArgs.every((extra, k) =>
+        charts[k] === tableOutput(["--site", plan.site, "--zone", plan.zone, "--night", night, ...extra]));
       const buttons = await page.$$eval("#plan-best button", (found) => found.map((button) => button.textContent));
       const best = JSON.parse(tableOutput(["--site", plan.site, "--zone", plan.zone, "--night", night,
                                            "--format", "json"])).best;
       const wantedButtons = Object.values(best).filter(Boolean).map((moment) => `${moment.moon}' best moment (${moment.local.slice(11, 16)})`);
       if (!chart || buttons.length !== wantedButtons.length ||
           !wantedButtons.every((text, k) => buttons[k].endsWith(text))) {
-        problems.push(`planner ${plan.name}: ${chart ? "" : "no chart; "}best moments ${JSON.stringify(buttons)}, ` +
+        problems.push(`planner ${plan.name}: ${chart ? "" : "charts differ from vantrill-table's; "}best moments ${JSON.stringify(buttons)}, ` +
                       `not ${JSON.stringify(wantedButtons)}`);
       }
       await page.close();
