@@ -7,9 +7,9 @@
 #   person      the usage agreement, its key, the five entries typed one by
 #               one (2003, 8, 27, 12, 40) and the eyepiece's Enter, each
 #               screen waited for; the window resized to a wide and to a tall
-#               shape (black bars at the sides, then above and below), to an
-#               odd size, and below its smallest size (it comes back to
-#               640 x 480); F11 with no window manager covers the screen with
+#               shape (black bars at the sides, then above and below), to
+#               odd sizes (1211 x 917, 1333 x 1000), and below its smallest
+#               size (it comes back to 640 x 480); F11 with no window manager covers the screen with
 #               the window and F11 brings it back; resized to 32767 x 32767
 #               it comes back to 8192 x 8192 and draws on; every time the
 #               colour at the centre of every emulated pixel is that pixel's;
@@ -85,8 +85,12 @@ now() { date +%s.%N; }
 before() { awk -v now="$(now)" -v deadline="$1" 'BEGIN { exit !(now < deadline) }'; }
 deadline_in() { awk -v now="$(now)" -v span="$1" 'BEGIN { printf "%.3f", now + span }'; }
 
+# The screen is larger than every window the person asks for, as xwd reads
+# only what lies on the screen.
+screen_size=1400x1050
+
 start_server() {
-    start_xvfb "$work" "$server_wait" || fail "$xvfb_problem"
+    start_xvfb "$work" "$server_wait" "$screen_size" || fail "$xvfb_problem"
     echo "window_session: Xvfb on $DISPLAY"
 }
 
@@ -173,11 +177,12 @@ person() {
     resize_to 1000 600
     resize_to 700 900
     resize_to 1211 917
+    resize_to 1333 1000
     resize_to 500 400 640x480
     # No window manager answers the full-screen request: the window itself
-    # covers the 1280 x 1024 screen, and goes back on the second F11.
+    # covers the screen, and goes back on the second F11.
     xdotool key F11
-    wait_for_size 1280x1024
+    wait_for_size "$screen_size"
     xdotool key F11
     wait_for_size 640x480
     # The largest size an X window can have is drawn at no more than 8192 x
