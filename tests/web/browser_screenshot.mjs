@@ -2,7 +2,8 @@
 // OUTPUT_DIR: browser.png, the telescope view of 27 August 2003, 12:40 UT at
 // 1024 x 768 with the line of keys under it; phone.png, the same view on a
 // 390 x 844 touch screen with the on-screen keys; planner.png, the night
-// plan of 16 January 2025 in Berlin; night-mode.png, the telescope view in
+// plan of 16 January 2025 in Berlin, and planner-finder.png, its finder
+// chart as the page shows it below; night-mode.png, the telescope view in
 // night mode.
 //
 // Environment (set by scripts/web-screenshot.sh): PAGE_URL, CHROMIUM,
@@ -29,8 +30,12 @@ try {
   await planner.setViewport({ width: 1024, height: 900 });
   await planner.goto(`${process.env.PAGE_URL}?site=52.52,13.405,34&zone=Europe/Berlin&night=2025-01-16`);
   await planner.waitForFunction(() => vantrillPlanner.status().plansMade > 0 &&
-                                      document.querySelector("#plan-chart img")?.complete);
+                                      [...document.querySelectorAll("#plan-chart img")]
+                                        .filter((image) => image.complete).length === 2);
   await planner.screenshot({ path: output("planner.png") });
+  // Scrolled to the finder chart.
+  await planner.evaluate(() => document.querySelectorAll("#plan-chart img")[1].scrollIntoView());
+  await planner.screenshot({ path: output("planner-finder.png") });
 } finally {
   await browser.close();
 }
