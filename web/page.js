@@ -35,11 +35,14 @@ const vantrillPage = (() => {
   let nightMode = false;
   // In the program's memory, made once it runs: the picture as shown (its
   // 0xRRGGBB words, red shades in night mode), room for a band's scaled
-  // pixels (scaledCapacity of them), and the rectangle they cover.
+  // pixels (scaledCapacity of them), the rectangle they cover, and the
+  // sample positions of the shown canvas's size (scalesSize).
   let shownColours = 0;
   let scaled = 0;
   let scaledCapacity = 0;
   let scaledRegion = 0;
+  let scales = 0;
+  let scalesSize = "";
 
   const keys = [];        // packed key presses typed and not yet read
   let wake = null;        // ends the program's current wait
@@ -76,6 +79,12 @@ const vantrillPage = (() => {
       scaled = Module._malloc(capacity * 4);
       scaledCapacity = capacity;
     }
+    const size = `${shown.width}x${shown.height}`;
+    if (size !== scalesSize) {
+      if (scales !== 0) Module._vantrill_web_free_scales(scales);
+      scales = Module._vantrill_web_scales(shown.width, shown.height);
+      scalesSize = size;
+    }
   }
 
   // Writes the colours of the rectangle [x0, x1) x [y0, y1) into the
@@ -103,8 +112,8 @@ const vantrillPage = (() => {
     if (shownColours === 0) return;
     for (let top = y0; top < y1; top += band) {
       const bottom = Math.min(y1, top + band);
-      const count = Module._vantrill_web_scale(shownColours, x0, top, x1, bottom, shown.width, shown.height,
-                                               scaled, scaledCapacity, scaledRegion);
+      const count = Module._vantrill_web_scale(scales, shownColours, x0, top, x1, bottom, scaled, scaledCapacity,
+                                               scaledRegion);
       if (count < 0) throw new Error("no room for the scaled picture");
       if (count === 0) continue;
       const [left, upper, right, lower] = Module.HEAP32.subarray(scaledRegion >> 2, (scaledRegion >> 2) + 4);

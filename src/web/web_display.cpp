@@ -58,26 +58,42 @@ extern "C" EMSCRIPTEN_KEEPALIVE int vantrill_web_key(const char* key) {
     return press ? vantrill::web::packedKey(*press) : 0;
 }
 
+// The sample positions of the shown canvas at one size (see
+// vantrill_web_scale), made when the canvas takes the size and kept by the
+// page until it takes another, so that a frame's rectangles do not make them
+// again.
+struct ShownScales {
+    vantrill::platform::AxisScale columns;
+    vantrill::platform::AxisScale rows;
+};
+
+extern "C" EMSCRIPTEN_KEEPALIVE ShownScales* vantrill_web_scales(int shownWidth, int shownHeight) {
+    using namespace vantrill;
+    assert(shownWidth > 0 && shownHeight > 0);
+    return new ShownScales{platform::AxisScale(screen::RasterSize::width, shownWidth),
+                           platform::AxisScale(screen::RasterSize::height, shownHeight)};
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void vantrill_web_free_scales(ShownScales* scales) { delete scales; }
+
 // The page's drawing asks for the shown canvas's pixels that read a
-// rectangle [x0, x1) x [y0, y1) of the picture, scaled to shownWidth x
-// shownHeight as the window scales (platform/sharp_scaling).
+// rectangle [x0, x1) x [y0, y1) of the picture, scaled to the canvas's size
+// as the window scales (platform/sharp_scaling), with the scales of that
+// size (vantrill_web_scales).
 // Reads: colours, the 640 x 350 picture as 0xRRGGBB, row by row.
 // Writes: region[0..3], the canvas's rectangle [x0, x1) x [y0, y1) those
 // pixels cover, and its pixels into out as RGBA bytes, row by row, when
 // they fit in capacity pixels. Returns the pixels written, or -1 when they
 // would not fit (nothing written into out then).
-extern "C" EMSCRIPTEN_KEEPALIVE int vantrill_web_scale(const std::uint32_t* colours, int x0, int y0, int x1, int y1,
-                                                       int shownWidth, int shownHeight, std::uint32_t* out,
+extern "C" EMSCRIPTEN_KEEPALIVE int vantrill_web_scale(const ShownScales* scales, const std::uint32_t* colours,
+                                                       int x0, int y0, int x1, int y1, std::uint32_t* out,
                                                        int capacity, int* region) {
     using namespace vantrill;
     constexpr int width = screen::RasterSize::width;
     constexpr int height = screen::RasterSize::height;
-    assert(shownWidth > 0 && shownHeight > 0 && 0 <= x0 && x0 <= x1 && x1 <= width && 0 <= y0 && y0 <= y1 &&
-           y1 <= height);
-    const platform::AxisScale columns(width, shownWidth);
-    const platform::AxisScale rows(height, shownHeight);
-    const platform::AxisScale::Range across = columns.outputsReading(x0, x1);
-    const platform::AxisScale::Range down = rows.outputsReading(y0, y1);
+    assert(scales != nullptr && 0 <= x0 && x0 <= x1 && x1 <= width && 0 <= y0 && y0 <= y1 && y1 <= height);
+    const platform::AxisScale::Range across = scales->columns.outputsReading(x0, x1);
+    const platform::AxisScale::Range down = scales->rows.outputsReading(y0, y1);
     const platform::PixelRegion shown{across.first, down.first, across.last, down.last};
     region[0] = shown.x0;
     region[1] = shown.y0;
@@ -88,8 +104,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int vantrill_web_scale(const std::uint32_t* colo
     if (pixels > capacity) return -1;
     // RGBA bytes in memory: red lowest in a little-endian word.
     const platform::PixelLayout rgba{0, 8, 16, 0xFF000000u};
-    platform::scalePicture(std::span<const std::uint32_t>(colours, std::size_t{width} * height), width, columns,
-                           rows, shown, out, shown.x1 - shown.x0, rgba);
+    platform::scalePicture(std::span<const std::uint32_t>(colours, std::size_t{width} * height), width,
+                           scales->columns, scales->rows, shown, out, shown.x1 - shown.x0, rgba);
     return pixels;
 }
 
