@@ -51,26 +51,33 @@ const vantrillPlanner = (() => {
   }
 
   async function zoneData() {
-    const response = await fetch("vantrill-zones.bin");
-    if (!response.ok) throw new Error("the planner's time zone data could not be loaded");
+    const response = await fetch("vantrill-zones.bin").catch(() => null);
+    if (response === null || !response.ok) {
+      throw new Error("The planner's time zone data could not be loaded: plan again once the network answers.");
+    }
     return new Uint8Array(await response.arrayBuffer());
   }
 
   function loadPlanner() {
     if (module === null) {
+      const script = document.createElement("script");
       const code = new Promise((resolve, reject) => {
-        const script = document.createElement("script");
         script.src = "vantrill-planner.js";
         script.onload = () => createVantrillPlanner({
           print: (text) => console.log(text),
           printErr: (text) => console.error(text),
         }).then(resolve, reject);
-        script.onerror = () => reject(new Error("the planner could not be loaded"));
+        script.onerror = () => reject(new Error("The planner could not be loaded: plan again once the network answers."));
         document.head.appendChild(script);
       });
+      // A load that fails is tried again at the next plan.
       module = Promise.all([code, zoneData()]).then(([planner, zones]) => {
         installZones(planner, zones);
         return planner;
+      }, (error) => {
+        module = null;
+        script.remove();
+        throw error;
       });
     }
     return module;

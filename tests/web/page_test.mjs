@@ -427,6 +427,31 @@ async function plannerChecks(work) {
     if (opened.search !== `?clock=${best.ut}&model=${json.model}` || !opened.telescope) {
       problems.push(`planner: the best moment's button opened ${JSON.stringify(opened)}, not the telescope at ${best.ut}`);
     }
+    // A planner that could not be loaded (here its zone data not fetched)
+    // says so, and is loaded again at the next plan.
+    const retried = await browser.newPage();
+    watch(retried, problems, "planner loaded again");
+    await retried.evaluateOnNewDocument(() => {
+      const fetchAll = window.fetch.bind(window);
+      window.zonesFail = true;
+      window.fetch = (address, ...rest) => (window.zonesFail && String(address).endsWith("vantrill-zones.bin")
+        ? Promise.reject(new TypeError("no network")) : fetchAll(address, ...rest));
+    });
+    await retried.goto(`${process.env.PAGE_URL}?site=52.52,13.405,34&zone=Europe/Berlin&night=2025-01-16`);
+    await retried.waitForFunction(() => document.getElementById("plan-problem").textContent !== "",
+                                  { timeout: settleTimeoutPlans });
+    const refusal = await retried.evaluate(() => [document.getElementById("plan-problem").textContent,
+                                                   vantrillPlanner.status().plansMade]);
+    await retried.evaluate(() => { window.zonesFail = false; });
+    await retried.click("#plan-go");
+    const again = await planText(retried);
+    const berlin = tableOutput(["--site", "52.52,13.405,34", "--zone", "Europe/Berlin", "--night", "2025-01-16"]);
+    const saysWhy = refusal[0].startsWith("The planner's time zone data could not be loaded");
+    if (refusal[1] !== 0 || !saysWhy || again !== berlin) {
+      problems.push(`planner loaded again: first ${JSON.stringify(refusal)}, then a plan ` +
+                    `${again === berlin ? "equal to" : "unlike"} vantrill-table's`);
+    }
+    await retried.close();
   } finally {
     await browser.close();
   }
