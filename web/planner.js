@@ -36,6 +36,7 @@ const vantrillPlanner = (() => {
   function installZones(planner, bytes) {
     const folder = "/usr/share/zoneinfo";
     const end = bytes.findIndex((byte, at) => byte === 10 && bytes[at + 1] === 10);
+    if (end < 0) throw new Error("The planner's time zone data is damaged: reload the page.");
     let at = end + 2;
     for (const line of new TextDecoder().decode(bytes.subarray(0, end)).split("\n")) {
       const [kind, name, value] = line.split(" ");
