@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <span>
 #include <utility>
 #include <vector>
@@ -133,11 +134,17 @@ void addBandChanges(const screen::Raster& before, const screen::Raster& after, i
                     std::vector<ChangedRectangle>& out) {
     constexpr int width = screen::RasterSize::width;
     std::array<bool, width> changed{};
+    bool anyChanged = false;
     for (int y = y0; y < y1; ++y) {
         const std::uint8_t* was = &before.pixels[std::size_t(y) * width];
         const std::uint8_t* is = &after.pixels[std::size_t(y) * width];
+        // Most rows of an animation's frame are as they were: one comparison
+        // of the whole row passes them.
+        if (std::memcmp(was, is, width) == 0) continue;
+        anyChanged = true;
         for (int x = 0; x < width; ++x) changed[std::size_t(x)] = changed[std::size_t(x)] || was[x] != is[x];
     }
+    if (!anyChanged) return;
     int x = 0;
     while (x < width) {
         while (x < width && !changed[std::size_t(x)]) ++x;
