@@ -1,9 +1,11 @@
 // Measures the CPU that headless Chromium uses while the page follows the
 // clock in the telescope view, or animates it: the entries are typed (27
 // August 2003, 12:40, eyepiece 40), with ANIMATE=1 animation is switched on
-// (an increment of 0 hours and 1 minute), the first drawing is given time to
-// finish, and then the user and system time of the browser and all its
-// processes (/proc/PID/stat) is read over ten seconds. The clock starts at
+// (an increment of 0 hours and 1 minute), 15 seconds are given to the first
+// drawing and to the browser's compiling of the program's hot functions
+// (which goes on in the background for some seconds after the page starts),
+// and then the user and system time of the browser and all its processes
+// (/proc/PID/stat) is read over ten seconds. The clock starts at
 // 12:40:00, so the two-minute step of clock following does not fall inside
 // the measurement.
 //
@@ -19,7 +21,7 @@
 import fs from "node:fs";
 import { launchBrowser, openTelescopeView, settle, typeKeys } from "./page_driver.mjs";
 
-const settleMilliseconds = 3000;
+const settleMilliseconds = 15000;
 const measureMilliseconds = 10000;
 const clockTicksPerSecond = 100;  // USER_HZ, the unit of /proc/PID/stat's times
 
