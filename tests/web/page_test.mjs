@@ -2,9 +2,10 @@
 // back from its canvas: at each step the canvas must equal, pixel for pixel,
 // the script display's snapshot of the same keys at the same clock; on a
 // phone's touch screen the same with taps and the on-screen keys. Besides:
-// the planner's plans equal vantrill-table's, night mode shows nothing but
-// red, the page opens and plans again with the network off, and no request
-// leaves the page's own server.
+// the planner's plans and their night and finder charts equal
+// vantrill-table's, a planner that could not be fetched is fetched again at
+// the next plan, night mode shows nothing but red, the page opens and plans
+// again with the network off, and no request leaves the page's own server.
 //
 // Environment (set by page_test.sh):
 //   PAGE_URL        the served page, without parameters
@@ -593,4 +594,4 @@ if (failed > 0) {
   process.exit(1);
 }
 console.log(`page test: ${names.length} steps, every canvas equals its snapshot; ${plans.length + 1} plans equal ` +
-            "vantrill-table's; night mode all red; offline plan made");
+            "vantrill-table's, with their charts; a failed load tried again; night mode all red; offline plan made");
