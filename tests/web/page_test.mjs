@@ -594,4 +594,5 @@ if (failed > 0) {
   process.exit(1);
 }
 console.log(`page test: ${names.length} steps, every canvas equals its snapshot; ${plans.length + 1} plans equal ` +
-            "vantrill-table's, with their charts; a failed load tried again; night mode all red; offline plan made");
+            `vantrill-table's, ${plans.length} with both charts; a failed load tried again; night mode all red; ` +
+            "offline plan made");
