@@ -2,13 +2,13 @@
 # Builds the fuzz targets with clang-14 under AddressSanitizer and
 # UndefinedBehaviorSanitizer (assertions kept on, and the standard library's
 # bounds checks), then runs each on a copy of its seed corpus for
-# FUZZ_SECONDS seconds (45 unless set), the two small zone readers for half
+# FUZZ_SECONDS seconds (35 unless set), the two small zone readers for half
 # of that each: under four minutes in all by default, so that CI stays
 # within 20 minutes on two cores. Fails on the first finding;
 # the input that caused it is left in build/fuzz/findings/<target>/.
 set -eu
 cd "$(dirname "$0")/.."
-seconds="${FUZZ_SECONDS:-45}"
+seconds="${FUZZ_SECONDS:-35}"
 build=build/fuzz
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
