@@ -284,13 +284,7 @@ SiteRequestReading readSiteRequest(const SiteOptionTexts& texts, const SiteConte
             return refusal("--night: " + reading.problem);
         }
         request.night = reading.date;
-        // The tables know the years 0 to 9999 of UT: the night's noons must lie in them.
-        const site::Span noons = noonToNoon(*request.night, *request.site);
-        const auto earliest =
-            double(timekeeping::secondsOf({CivilLimits::firstYear, 1, 1, 0, 0, 0}));
-        const auto latest =
-            double(timekeeping::secondsOf({CivilLimits::lastYear, 12, 31, 23, 59, 59}));
-        if (noons.from < earliest || noons.to > latest) {
+        if (!withinTheTables(*request.night, *request.night, *request.site)) {
             return refusal("--night: the night of " + std::string(*texts.night) +
                            " reaches outside the years 0 to 9999 (UT)");
         }
