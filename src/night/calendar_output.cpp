@@ -31,9 +31,7 @@ std::string hoursText(double seconds) {
 // The local clock time "23:18" of a moment, to the minute, with its offset
 // when every local time is to carry it.
 std::string clockText(double utSeconds, const SiteRequest& request) {
-    const auto minute = double(CivilLimits::secondsPerMinute);
-    const auto ut = static_cast<std::int64_t>(std::llround(utSeconds / minute)) * CivilLimits::secondsPerMinute;
-    return site::formatLocal(ut, *request.zone, false, request.offsetsShown).substr(11);
+    return site::formatLocal(nearestMinute(utSeconds), *request.zone, false, request.offsetsShown).substr(11);
 }
 
 std::vector<std::size_t> shownNights(const std::vector<CalendarNight>& nights,

@@ -5,6 +5,7 @@
 #include "ephemeris/body_constants.hpp"
 #include "moments/moment_positions.hpp"
 #include "moments/output_format.hpp"
+#include "night/night_texts.hpp"
 #include "site/night.hpp"
 #include "site/sky_events.hpp"
 #include "text/fixed_decimal.hpp"
@@ -15,11 +16,6 @@ namespace vantrill::night {
 namespace {
 
 using timekeeping::CivilLimits;
-
-std::int64_t nearestMinute(double utSeconds) {
-    const double minute = double(CivilLimits::secondsPerMinute);
-    return static_cast<std::int64_t>(std::llround(utSeconds / minute)) * CivilLimits::secondsPerMinute;
-}
 
 // The greatest limb distance of the moon over the windows, every minute.
 std::optional<LimbPeak> farthestInWindows(const ephemeris::SkyModel& model,

@@ -24,11 +24,6 @@ using text::fixedDecimal;
 using text::jsonFigure;
 using text::jsonString;
 
-std::int64_t nearestMinute(double utSeconds) {
-    const double minute = double(CivilLimits::secondsPerMinute);
-    return static_cast<std::int64_t>(std::llround(utSeconds / minute)) * CivilLimits::secondsPerMinute;
-}
-
 // The local times of the text plan: "2026-10-25 02:24", with the offset
 // ("2026-10-25 02:24+01:00") when it differs from the night's first one or
 // when every time is to carry it.

@@ -20,4 +20,9 @@ std::string siteText(const site::Site& site) {
            fixedDecimal(site.height, 0) + " m";
 }
 
+std::int64_t nearestMinute(double utSeconds) {
+    constexpr auto minute = timekeeping::CivilLimits::secondsPerMinute;
+    return static_cast<std::int64_t>(std::llround(utSeconds / double(minute))) * minute;
+}
+
 }  // namespace vantrill::night
